@@ -1,0 +1,63 @@
+// Knobelfenster: an advent calendar of 24 puzzles. The program starts with
+// the calendar window and ends when it closes.
+#include "app/doors.h"
+#include "app/ukalender2.h"
+#include "ui/pictures.h"
+#include "ui/platform.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QSocketNotifier>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+int signalPipe[2] = {-1, -1};
+
+void onTerminate(int)
+{
+    const char c = 1;
+    [[maybe_unused]] ssize_t n = ::write(signalPipe[1], &c, 1);
+}
+
+// SIGTERM and SIGINT close the calendar as its close box would.
+void closeOnSignal(QWidget &calendar)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &calendar);
+    QObject::connect(notifier, &QSocketNotifier::activated, &calendar, [] {
+        char c;
+        [[maybe_unused]] ssize_t n = ::read(signalPipe[0], &c, 1);
+        QApplication::closeAllWindows();
+        QApplication::quit();
+    });
+    struct sigaction sa {};
+    sa.sa_handler = onTerminate;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The program takes no command line: Qt sees only the program name.
+    int qtArgc = argc > 0 ? 1 : 0;
+    ui::choosePlatform();
+    QApplication app(qtArgc, argv);
+    ui::initApplication(app);
+    app.setWindowIcon(QIcon(QPixmap::fromImage(ui::picture(QStringLiteral("MAINICON")))));
+
+    Tfadvent calendar(&createDoorWindow);
+    closeOnSignal(calendar);
+    calendar.show();
+    const int rc = app.exec();
+    if (signalPipe[0] >= 0) {
+        ::close(signalPipe[0]);
+        ::close(signalPipe[1]);
+    }
+    return rc;
+}

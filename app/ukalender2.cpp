@@ -1,0 +1,177 @@
+#include "app/ukalender2.h"
+
+#include "app/doors.h"
+#include "app/random.h"
+#include "app/uergebnis.h"
+#include "ui/pictures.h"
+#include "ui/window.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QPushButton>
+#include <memory>
+
+namespace {
+constexpr int kClientWidth = 872;
+constexpr int kClientHeight = 472;
+constexpr int kFrameTop = 98;
+
+const QString kFont = QStringLiteral("Verdana");
+const QString kHeading = QStringLiteral("Radevorozavaduz");
+} // namespace
+
+const std::array<DoorInfo, 24> &doorTable()
+{
+    static const std::array<DoorInfo, 24> table = {{
+        {1, "Geschenke", "Geschenke-Transportsystem"},
+        {2, "Licht", "Geschenkelager"},
+        {3, "Kuchen", "Honigkuchen"},
+        {4, "Labyrinth", "Wichtel im Labyrinth"},
+        {5, "Enkelkinder", "Enkel des Weihnachtsmanns"},
+        {6, "Türme", "Turm von Hanoi"},
+        {7, "Sudoku", "Mathematik-Sudoku"},
+        {8, "Weisheit", "Weisheit"},
+        {9, "Kugel", "Weihnachtsbaumkugel rollen"},
+        {10, "Lager", "Kisten verschieben"},
+        {11, "Geheimnis", "Geheimprogramm"},
+        {12, "Pyramide", "Zahlenpyramide"},
+        {13, "Farben", "Farbige Kreise"},
+        {14, "Rudolph", "Rudolph, das kleine Rentier"},
+        {15, "Puzzle", "Loyds Puzzle"},
+        {16, "Stern", "Stern"},
+        {17, "Lochkarte", "Lochkarte"},
+        {18, "Computer", "Schaltung"},
+        {19, "Zahlen", "Essen und Trinken"},
+        {20, "Hausnummer", "Hausnummer"},
+        {21, "Zahlenrätsel", "Kryptogramm"},
+        {22, "Wunsch", "Wunschbild"},
+        {23, "Tresor", "Tresor"},
+        {24, "Weihnachten", "Weihnachts-Puzzle"},
+    }};
+    return table;
+}
+
+QDialog *createPlaceholderWindow(int door)
+{
+    const QString caption = door >= 1 && door <= 24 ? doorTable()[std::size_t(door - 1)].windowCaption : QString();
+    return new ui::PuzzleWindow(caption, 400, 200, ui::clWhite);
+}
+
+Tfadvent::Tfadvent(std::function<QDialog *(int)> open) : open_(std::move(open))
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(QStringLiteral("Knobelfenster"));
+    setFixedSize(kClientWidth, kClientHeight);
+    ui::setWidgetFont(this, kFont, 12);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, ui::toQColor(ui::clPanel));
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    pb3_ = new ui::PaintBox(this, QRect(0, 0, kClientWidth, kClientHeight));
+    pb3_->onPaint = [this](ui::Canvas &c) { PB3Paint(c); };
+    image1_ = new ui::PictureBox(this, 400, 8, ui::picture(QStringLiteral("GARLAND")));
+
+    for (int door = 1; door <= 24; ++door) {
+        auto *b = ui::makeButton(this, QRect(0, 0, 97, 25), doorTable()[std::size_t(door - 1)].buttonCaption);
+        b->setObjectName(QStringLiteral("Button%1").arg(door));
+        connect(b, &QPushButton::clicked, this, [this, b] { Button1Click(b); });
+        buttons_[std::size_t(door - 1)] = b;
+    }
+    // A valid order before the first paint; FormActivate shuffles it.
+    for (int k = 1; k <= 24; ++k)
+        DoorOrder[std::size_t(k)] = k;
+    image1_->raise();
+}
+
+bool Tfadvent::event(QEvent *e)
+{
+    if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) && !activated_) {
+        activated_ = true;
+        FormActivate();
+    }
+    return QWidget::event(e);
+}
+
+void Tfadvent::FormActivate()
+{
+    for (int k = 1; k <= 24; ++k)
+        DoorOrder[std::size_t(k)] = k;
+    SeedFromClock();
+    for (int pass = 0; pass < 100; ++pass) {
+        const int a = RandomInt(24) + 1;
+        const int b = RandomInt(24) + 1;
+        if (a != b)
+            std::swap(DoorOrder[std::size_t(a)], DoorOrder[std::size_t(b)]);
+    }
+    for (int k = 1; k <= 24; ++k) {
+        auto *b = findChild<QPushButton *>(QStringLiteral("Button%1").arg(DoorOrder[std::size_t(k)]));
+        b->move(((k - 1) % 6) * 124 + 74, ((k - 1) / 6) * 88 + 150);
+    }
+    pb3_->update();
+}
+
+void Tfadvent::PB3Paint(ui::Canvas &c) const
+{
+    const int w = c.width() / 7;
+    const int h = (c.height() - 30) / 5;
+
+    c.setPenColor(ui::clRed);
+    c.setPenWidth(1);
+    c.setBrushColor(ui::clWhite);
+    for (int col = 0; col < 6; ++col)
+        for (int row = 0; row < 4; ++row)
+            c.rectangle(w / 2 + col * w, kFrameTop + row * h, w / 2 + (col + 1) * w - 4, kFrameTop + (row + 1) * h - 4);
+
+    c.setBrushStyle(ui::BrushStyle::Clear);
+    c.setFont(kFont, 22, ui::fsBold | ui::fsItalic, ui::clNavy);
+    c.textOut(w / 2 + 15, 35, kHeading);
+
+    c.setFont(QStringLiteral("Wingdings"), 18, ui::fsNone, ui::clBlue);
+    for (int k = 1; k <= 24; ++k) {
+        const int col = (k - 1) % 6, row = (k - 1) / 6;
+        const int door = DoorOrder[std::size_t(k)];
+        c.setFontSize(18);
+        DrawDoorNumber(c, (col + 1) * w, kFrameTop + row * h + 9, QString::number(door));
+        if (IsDoorSolved(door))
+            c.textOut((col + 1) * w + 36, kFrameTop + row * h, QStringLiteral("T"));
+    }
+}
+
+void Tfadvent::DrawDoorNumber(ui::Canvas &c, int x, int y, const QString &number)
+{
+    const int nominal = number.size() == 1 ? 29 : 60;
+    int p = x - nominal / 2 - 1;
+    for (QChar ch : number) {
+        const QImage &digit = ui::picture(QStringLiteral("z") + ch);
+        c.draw(p, y - 4, digit);
+        p += int(digit.width() / digit.devicePixelRatio());
+    }
+}
+
+void Tfadvent::Button1Click(QPushButton *sender)
+{
+    for (int door = 1; door <= 24; ++door) {
+        if (sender == buttons_[std::size_t(door - 1)]) {
+            ShowForm([this, door] { return open_(door); });
+            return;
+        }
+    }
+}
+
+void Tfadvent::ShowForm(const WindowFactory &make)
+{
+    setWindowState(windowState() | Qt::WindowMinimized);
+    {
+        // Destroyed however the modal loop ends.
+        std::unique_ptr<QDialog> window(make());
+        if (window)
+            window->exec();
+    }
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    pb3_->update();
+}

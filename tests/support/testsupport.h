@@ -1,0 +1,57 @@
+#pragma once
+// Helpers for window tests: record message boxes instead of showing them,
+// fix the clocks, skip pauses, and read pixels of painted windows.
+#include "ui/color.h"
+#include "ui/platform.h"
+
+#include <QImage>
+#include <QStringList>
+#include <QWidget>
+
+namespace testing_support {
+
+// While alive, message boxes are recorded instead of shown; each recorded
+// message may run a callback (to act while "the box is open").
+class MessageRecorder {
+public:
+    MessageRecorder();
+    ~MessageRecorder();
+    QStringList messages;
+    std::function<void(const QString &)> whileOpen;
+
+private:
+    ui::MessageHandler previous_;
+};
+
+// While alive, pauses return at once and are summed up.
+class NoPauses {
+public:
+    NoPauses();
+    ~NoPauses();
+    int total = 0;
+
+private:
+    ui::PauseHandler previous_;
+};
+
+// While alive, the clocks read the fields below.
+class FakeClock {
+public:
+    FakeClock();
+    ~FakeClock();
+    QTime utc{12, 0, 0, 0};
+    QTime local{12, 0, 0, 0};
+    qint64 monotonic = 0;
+
+private:
+    ui::Clock previous_;
+};
+
+// Renders a widget (and its children) into an image at ratio 1.
+QImage grab(QWidget *w);
+ui::TColor pixelAt(const QImage &img, int x, int y);
+
+// Shows a window and waits until it is exposed.
+void showAndWait(QWidget *w);
+
+} // namespace testing_support

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Starts the real program on a real X server (Xvfb, the xcb platform), waits
+# for the calendar window "Knobelfenster", then ends the program the way a
+# desktop does (SIGTERM, which the program turns into closing its window) and
+# expects a clean exit with no error output.
+set -u
+program=$1
+tmp=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
+
+# A free display number.
+for n in $(seq 91 140); do
+    [ -e /tmp/.X$n-lock ] || { display=:$n; break; }
+done
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+
+env -u QT_QPA_PLATFORM DISPLAY="$display" "$program" >"$tmp/out.log" 2>"$tmp/err.log" &
+pid=$!
+found=""
+for _ in $(seq 100); do
+    if xwininfo -display "$display" -name Knobelfenster >/dev/null 2>&1; then found=yes; break; fi
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.1
+done
+if [ -z "$found" ]; then
+    echo "the calendar window did not appear"; cat "$tmp/err.log"; kill -9 $pid 2>/dev/null; exit 1
+fi
+kill -TERM $pid
+rc=0
+for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+if kill -0 $pid 2>/dev/null; then echo "the program did not end on SIGTERM"; kill -9 $pid; exit 1; fi
+wait $pid; rc=$?
+if [ $rc -ne 0 ]; then echo "exit code $rc"; cat "$tmp/err.log"; exit 1; fi
+if [ -s "$tmp/err.log" ]; then echo "error output:"; cat "$tmp/err.log"; exit 1; fi
+echo "started, showed \"Knobelfenster\" and ended cleanly"

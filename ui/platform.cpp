@@ -1,0 +1,179 @@
+#include "ui/platform.h"
+
+#include "ui/fonts.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPalette>
+#include <QStyleFactory>
+#include <QThread>
+
+namespace ui {
+
+namespace {
+MessageHandler &messageHandler()
+{
+    static MessageHandler handler;
+    return handler;
+}
+
+Clock realClock()
+{
+    Clock c;
+    c.utcTimeOfDay = [] { return QDateTime::currentDateTimeUtc().time(); };
+    c.localTime = [] { return QTime::currentTime(); };
+    c.monotonicMs = [] {
+        static QElapsedTimer timer;
+        if (!timer.isValid())
+            timer.start();
+        return timer.elapsed();
+    };
+    return c;
+}
+
+Clock &currentClock()
+{
+    static Clock c = realClock();
+    return c;
+}
+
+PauseHandler &pauseHandler()
+{
+    static PauseHandler handler;
+    return handler;
+}
+} // namespace
+
+void showMessage(const QString &text)
+{
+    if (messageHandler()) {
+        messageHandler()(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+MessageHandler setMessageHandler(MessageHandler handler)
+{
+    MessageHandler old = std::move(messageHandler());
+    messageHandler() = std::move(handler);
+    return old;
+}
+
+const Clock &clock() { return currentClock(); }
+
+Clock setClock(Clock replacement)
+{
+    Clock old = currentClock();
+    const Clock real = realClock();
+    currentClock().utcTimeOfDay = replacement.utcTimeOfDay ? replacement.utcTimeOfDay : real.utcTimeOfDay;
+    currentClock().localTime = replacement.localTime ? replacement.localTime : real.localTime;
+    currentClock().monotonicMs = replacement.monotonicMs ? replacement.monotonicMs : real.monotonicMs;
+    return old;
+}
+
+void pause(int milliseconds)
+{
+    if (pauseHandler()) {
+        pauseHandler()(milliseconds);
+        return;
+    }
+    if (milliseconds > 0)
+        QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+PauseHandler setPauseHandler(PauseHandler handler)
+{
+    PauseHandler old = std::move(pauseHandler());
+    pauseHandler() = std::move(handler);
+    return old;
+}
+
+Keyboard &Keyboard::instance()
+{
+    static Keyboard keyboard;
+    return keyboard;
+}
+
+void Keyboard::install(QApplication &app) { app.installEventFilter(this); }
+
+bool Keyboard::wasPressed(int qtKey) { return pressed_.remove(qtKey); }
+
+void Keyboard::forgetAll()
+{
+    down_.clear();
+    pressed_.clear();
+}
+
+bool Keyboard::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        // Every key event passes the filter once per widget it is sent to; the
+        // state is a set, so seeing it twice does no harm.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->isAutoRepeat()) {
+            down_.insert(key->key());
+            pressed_.insert(key->key());
+        }
+        break;
+    }
+    case QEvent::KeyRelease: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->isAutoRepeat())
+            down_.remove(key->key());
+        break;
+    }
+    case QEvent::ApplicationDeactivate:
+        forgetAll();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void choosePlatform()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+void initApplication(QApplication &app)
+{
+    // The task-bar name; the display name stays unset, or X11 window titles
+    // would carry it too.
+    QCoreApplication::setApplicationName(kApplicationTitle);
+    QGuiApplication::setDesktopFileName(QStringLiteral("knobelfenster"));
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(240, 240, 240));
+    p.setColor(QPalette::WindowText, Qt::black);
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::AlternateBase, QColor(245, 245, 245));
+    p.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
+    p.setColor(QPalette::ToolTipText, Qt::black);
+    p.setColor(QPalette::Text, Qt::black);
+    p.setColor(QPalette::Button, QColor(240, 240, 240));
+    p.setColor(QPalette::ButtonText, Qt::black);
+    p.setColor(QPalette::BrightText, Qt::red);
+    p.setColor(QPalette::Highlight, QColor(0, 120, 215));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Link, QColor(0, 0, 255));
+    p.setColor(QPalette::PlaceholderText, QColor(128, 128, 128));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(120, 120, 120));
+    app.setPalette(p);
+    app.setFont(fontPx(QStringLiteral("MS Sans Serif"), 11));
+
+    Keyboard::instance().install(app);
+}
+
+} // namespace ui

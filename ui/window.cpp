@@ -1,0 +1,331 @@
+#include "ui/window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+void fillWith(QWidget *w, TColor color)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, toQColor(color));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+} // namespace
+
+PuzzleWindow::PuzzleWindow(const QString &caption, int clientWidth, int clientHeight, TColor color)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      client_(new QWidget(this)), clientSize_(clientWidth, clientHeight)
+{
+    setWindowTitle(caption);
+    setWindowModality(Qt::ApplicationModal);
+    setSizeGripEnabled(false);
+    fillWith(this, color);
+    fillWith(client_, color);
+    client_->setGeometry(0, 0, clientWidth, clientHeight);
+    fitToClient();
+}
+
+void PuzzleWindow::fitToClient()
+{
+    const int top = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    if (menuBar_)
+        menuBar_->setGeometry(0, 0, clientSize_.width(), top);
+    client_->move(0, top);
+    setFixedSize(clientSize_.width(), clientSize_.height() + top);
+}
+
+QMenuBar *PuzzleWindow::menuBar()
+{
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setNativeMenuBar(false);
+        fitToClient();
+    }
+    return menuBar_;
+}
+
+void PuzzleWindow::setDefaultButton(QPushButton *button)
+{
+    defaultButton_ = button;
+    if (button) {
+        button->setAutoDefault(true);
+        button->setDefault(true);
+    }
+}
+
+QAction *PuzzleWindow::addShortcut(const QList<QKeySequence> &keys, std::function<void()> handler)
+{
+    auto *action = new QAction(this);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [h = std::move(handler)] { h(); });
+    addAction(action);
+    return action;
+}
+
+QList<QKeySequence> PuzzleWindow::enterKeys() { return {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}; }
+
+void PuzzleWindow::runFormActivate()
+{
+    if (activated_)
+        return;
+    activated_ = true;
+    formActivate();
+}
+
+bool PuzzleWindow::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        runFormActivate();
+    return QDialog::event(e);
+}
+
+void PuzzleWindow::showEvent(QShowEvent *e)
+{
+    // Qt would make the first button the default; only the named one is.
+    for (QPushButton *b : findChildren<QPushButton *>()) {
+        if (b != defaultButton_) {
+            b->setAutoDefault(false);
+            b->setDefault(false);
+        }
+    }
+    if (!centred_) {
+        centred_ = true;
+        if (QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+            const QRect area = s->availableGeometry();
+            move(area.center() - QPoint(width() / 2, height() / 2));
+        }
+    }
+    QDialog::showEvent(e);
+    runFormActivate();
+}
+
+void PuzzleWindow::keyPressEvent(QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_Escape:
+        e->accept(); // Esc closes nothing
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (defaultButton_ && defaultButton_->isVisible() && defaultButton_->isEnabled())
+            defaultButton_->click();
+        e->accept();
+        return;
+    default:
+        e->ignore();
+    }
+}
+
+PaintBox::PaintBox(QWidget *parent, const QRect &geometry) : QWidget(parent)
+{
+    setGeometry(geometry);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PaintBox::paintNow()
+{
+    if (isVisible())
+        repaint();
+}
+
+void PaintBox::paintEvent(QPaintEvent *)
+{
+    const qreal dpr = devicePixelRatioF();
+    if (last_.isNull() || last_.devicePixelRatio() != dpr ||
+        last_.width() != int(std::ceil(width() * dpr)) || last_.height() != int(std::ceil(height() * dpr)))
+        last_ = makeBitmap(width(), height(), dpr);
+    else
+        last_.fill(Qt::white);
+    if (onPaint) {
+        Canvas canvas(last_);
+        onPaint(canvas);
+    }
+    QPainter(this).drawImage(QPoint(0, 0), last_);
+    scheduleAfterPaint();
+}
+
+QImage PaintBox::render()
+{
+    QImage img = makeBitmap(width(), height(), 1.0);
+    if (onPaint) {
+        Canvas canvas(img);
+        onPaint(canvas);
+    }
+    return img;
+}
+
+TColor PaintBox::pixel(int x, int y) const
+{
+    if (last_.isNull())
+        return clWhite;
+    const qreal dpr = last_.devicePixelRatio();
+    const int px = int(x * dpr), py = int(y * dpr);
+    if (px < 0 || py < 0 || px >= last_.width() || py >= last_.height())
+        return clBlack;
+    return fromRgb(last_.pixel(px, py));
+}
+
+void PaintBox::scheduleAfterPaint()
+{
+    if (!afterPaint || afterPaintPending_)
+        return;
+    afterPaintPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        afterPaintPending_ = false;
+        if (afterPaint)
+            afterPaint();
+    });
+}
+
+namespace {
+Mouse mouseOf(const QMouseEvent *e)
+{
+    Mouse m;
+    m.button = e->button();
+    m.buttons = e->buttons();
+    m.shift = e->modifiers();
+    m.x = int(std::floor(e->position().x()));
+    m.y = int(std::floor(e->position().y()));
+    return m;
+}
+} // namespace
+
+void PaintBox::mousePressEvent(QMouseEvent *e)
+{
+    if (onMouseDown)
+        onMouseDown(mouseOf(e));
+}
+
+void PaintBox::mouseMoveEvent(QMouseEvent *e)
+{
+    if (onMouseMove)
+        onMouseMove(mouseOf(e));
+}
+
+void PaintBox::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (onMouseUp)
+        onMouseUp(mouseOf(e));
+}
+
+PictureBox::PictureBox(QWidget *parent, int x, int y, const QImage &image, bool transparent)
+    : PictureBox(parent, QRect(QPoint(x, y), image.size() / image.devicePixelRatio()), image, transparent, false)
+{
+}
+
+PictureBox::PictureBox(QWidget *parent, const QRect &geometry, const QImage &image, bool transparent, bool stretch)
+    : QWidget(parent), transparent_(transparent), stretch_(stretch)
+{
+    setGeometry(geometry);
+    setImage(image);
+}
+
+void PictureBox::setImage(const QImage &image)
+{
+    image_ = transparent_ ? transparentCopy(image) : image;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (stretch_) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.drawImage(rect(), image_);
+    } else {
+        p.drawImage(QPoint(0, 0), image_);
+    }
+}
+
+void setWidgetFont(QWidget *w, const QString &classicName, int pixelHeight, unsigned style, TColor color)
+{
+    w->setFont(fontPx(classicName, pixelHeight, style));
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, toQColor(color));
+    p.setColor(QPalette::Text, toQColor(color));
+    w->setPalette(p);
+}
+
+QLabel *makeLabel(QWidget *parent, int x, int y, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(false);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setContentsMargins(0, 0, 0, 0);
+    label->adjustSize();
+    label->move(x, y);
+    return label;
+}
+
+QLabel *makeLabel(QWidget *parent, const QRect &geometry, const QString &text)
+{
+    QLabel *label = makeLabel(parent, geometry.x(), geometry.y(), text);
+    // The box is at least as large as given, and never cuts a line off.
+    label->resize(qMax(geometry.width(), label->width()), qMax(geometry.height(), label->height()));
+    return label;
+}
+
+QLineEdit *makeEdit(QWidget *parent, const QRect &geometry)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setGeometry(geometry);
+    edit->setTextMargins(1, 0, 1, 0);
+    return edit;
+}
+
+QPushButton *makeButton(QWidget *parent, const QRect &geometry, const QString &text)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QCheckBox *makeCheckBox(QWidget *parent, const QRect &geometry, const QString &text)
+{
+    auto *box = new QCheckBox(text, parent);
+    box->setGeometry(geometry);
+    return box;
+}
+
+QPlainTextEdit *makeMemo(QWidget *parent, const QRect &geometry, const QStringList &lines, bool readOnly)
+{
+    auto *memo = new QPlainTextEdit(parent);
+    memo->setGeometry(geometry);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->document()->setDocumentMargin(2);
+    memo->setReadOnly(readOnly);
+    memo->setPlainText(lines.join(QLatin1Char('\n')));
+    return memo;
+}
+
+QWidget *makePanel(QWidget *parent, const QRect &geometry, TColor color)
+{
+    auto *panel = new QWidget(parent);
+    panel->setGeometry(geometry);
+    fillWith(panel, color);
+    return panel;
+}
+
+} // namespace ui
