@@ -8,6 +8,8 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPushButton>
 #include <memory>
 
@@ -89,6 +91,8 @@ bool Tfadvent::event(QEvent *e)
 {
     if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) && !activated_) {
         activated_ = true;
+        if (QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen())
+            move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
         FormActivate();
     }
     return QWidget::event(e);
@@ -171,7 +175,6 @@ void Tfadvent::ShowForm(const WindowFactory &make)
     }
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
-    raise();
     activateWindow();
     pb3_->update();
 }

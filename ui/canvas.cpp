@@ -156,11 +156,11 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
         return;
     applyPen();
     applyBrush();
-    const bool pen = penStyle_ != PenStyle::Clear;
-    if (pen)
-        painter_.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
-    else
-        painter_.drawEllipse(QRectF(x1, y1, x2 - x1, y2 - y1));
+    // Without a pen the fill alone covers the same box, so outline it in the brush colour.
+    if (penStyle_ == PenStyle::Clear && brushStyle_ != BrushStyle::Clear)
+        painter_.setPen(QPen(toQColor(brushColor_), 1));
+    // Centred on pixel centres, a one-pixel outline covers x1..x2-1 exactly.
+    painter_.drawEllipse(QRectF(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1));
 }
 
 void Canvas::polygon(const QList<QPoint> &points)
@@ -218,7 +218,7 @@ TColor Canvas::pixel(int x, int y) const
 {
     const QImage &img = image_;
     const qreal dpr = img.devicePixelRatio();
-    const int px = int(x * dpr), py = int(y * dpr);
+    const int px = int((x + 0.5) * dpr), py = int((y + 0.5) * dpr);
     if (px < 0 || py < 0 || px >= img.width() || py >= img.height())
         return clBlack;
     return fromRgb(img.pixel(px, py));

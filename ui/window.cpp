@@ -41,9 +41,23 @@ PuzzleWindow::PuzzleWindow(const QString &caption, int clientWidth, int clientHe
     fitToClient();
 }
 
+namespace {
+// A menu bar is one row high whatever its entries; measured once with one entry.
+int menuBarHeight()
+{
+    static const int height = [] {
+        QMenuBar probe;
+        probe.setNativeMenuBar(false);
+        probe.addMenu(QStringLiteral("Spiel"));
+        return probe.sizeHint().height();
+    }();
+    return height;
+}
+} // namespace
+
 void PuzzleWindow::fitToClient()
 {
-    const int top = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    const int top = menuBar_ ? menuBarHeight() : 0;
     if (menuBar_)
         menuBar_->setGeometry(0, 0, clientSize_.width(), top);
     client_->move(0, top);
@@ -177,7 +191,7 @@ TColor PaintBox::pixel(int x, int y) const
     if (last_.isNull())
         return clWhite;
     const qreal dpr = last_.devicePixelRatio();
-    const int px = int(x * dpr), py = int(y * dpr);
+    const int px = int((x + 0.5) * dpr), py = int((y + 0.5) * dpr);
     if (px < 0 || py < 0 || px >= last_.width() || py >= last_.height())
         return clBlack;
     return fromRgb(last_.pixel(px, py));

@@ -16,7 +16,8 @@ Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 
-env -u QT_QPA_PLATFORM DISPLAY="$display" "$program" >"$tmp/out.log" 2>"$tmp/err.log" &
+mkdir -m 700 "$tmp/runtime"
+env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" DISPLAY="$display" "$program" >"$tmp/out.log" 2>"$tmp/err.log" &
 pid=$!
 found=""
 for _ in $(seq 100); do

@@ -1,0 +1,200 @@
+#include "testsupport.h"
+#include "ui/canvas.h"
+
+#include <gtest/gtest.h>
+
+using namespace ui;
+
+namespace {
+// Runs a drawing on a fresh white 40 x 40 bitmap at the given pixel ratio.
+template <typename Draw>
+QImage drawn(Draw draw, qreal dpr = 1.0)
+{
+    QImage img = makeBitmap(40, 40, dpr);
+    {
+        Canvas c(img);
+        draw(c);
+    }
+    return img;
+}
+
+TColor at(const QImage &img, int x, int y)
+{
+    const qreal dpr = img.devicePixelRatio();
+    return fromRgb(img.pixel(int(x * dpr), int(y * dpr)));
+}
+} // namespace
+
+TEST(Canvas, RectangleExcludesRightAndBottomEdges)
+{
+    for (qreal dpr : {1.0, 2.0}) {
+        const QImage img = drawn(
+            [](Canvas &c) {
+                c.setPenColor(clRed);
+                c.setBrushColor(clBlue);
+                c.rectangle(10, 10, 20, 16);
+            },
+            dpr);
+        EXPECT_EQ(at(img, 10, 10), clRed);
+        EXPECT_EQ(at(img, 19, 15), clRed);
+        EXPECT_EQ(at(img, 20, 15), clWhite);
+        EXPECT_EQ(at(img, 19, 16), clWhite);
+        EXPECT_EQ(at(img, 15, 13), clBlue);
+        EXPECT_EQ(at(img, 9, 9), clWhite);
+    }
+}
+
+TEST(Canvas, ClearPenFillsTheWholeRectangleAndClearBrushOnlyOutlines)
+{
+    const QImage fill = drawn([](Canvas &c) {
+        c.setPenStyle(PenStyle::Clear);
+        c.setBrushColor(clGreen);
+        c.rectangle(5, 5, 8, 8);
+    });
+    EXPECT_EQ(at(fill, 5, 5), clGreen);
+    EXPECT_EQ(at(fill, 7, 7), clGreen);
+    EXPECT_EQ(at(fill, 8, 8), clWhite);
+
+    const QImage outline = drawn([](Canvas &c) {
+        c.setBrushColor(clGreen);
+        c.setBrushStyle(BrushStyle::Clear);
+        c.setPenColor(clBlack);
+        c.rectangle(5, 5, 15, 15);
+    });
+    EXPECT_EQ(at(outline, 5, 5), clBlack);
+    EXPECT_EQ(at(outline, 10, 10), clWhite);
+}
+
+TEST(Canvas, BrushColourMakesAClearBrushSolidAgain)
+{
+    const QImage img = drawn([](Canvas &c) {
+        c.setBrushStyle(BrushStyle::Clear);
+        c.setBrushColor(clYellow);
+        EXPECT_EQ(c.brushStyle(), BrushStyle::Solid);
+        c.setPenStyle(PenStyle::Clear);
+        c.rectangle(0, 0, 4, 4);
+    });
+    EXPECT_EQ(at(img, 2, 2), clYellow);
+}
+
+TEST(Canvas, LineStopsOnePixelShortOfItsEnd)
+{
+    const QImage img = drawn([](Canvas &c) {
+        c.setPenColor(clBlack);
+        c.moveTo(5, 5);
+        c.lineTo(15, 5);
+        c.lineTo(15, 20);
+        EXPECT_EQ(c.penPos(), QPoint(15, 20));
+    });
+    EXPECT_EQ(at(img, 5, 5), clBlack);
+    EXPECT_EQ(at(img, 14, 5), clBlack);
+    EXPECT_EQ(at(img, 15, 5), clBlack); // start of the second line
+    EXPECT_EQ(at(img, 15, 19), clBlack);
+    EXPECT_EQ(at(img, 15, 20), clWhite);
+    EXPECT_EQ(at(img, 16, 5), clWhite);
+}
+
+TEST(Canvas, EllipseKeepsInsideItsBox)
+{
+    const QImage img = drawn([](Canvas &c) {
+        c.setPenColor(clNavy);
+        c.setBrushColor(clNavy);
+        c.ellipse(10, 10, 30, 20);
+    });
+    EXPECT_EQ(at(img, 20, 15), clNavy);
+    EXPECT_EQ(at(img, 10, 15), clNavy);
+    EXPECT_EQ(at(img, 30, 15), clWhite);
+    EXPECT_EQ(at(img, 20, 20), clWhite);
+    EXPECT_EQ(at(img, 10, 10), clWhite);
+}
+
+TEST(Canvas, TextOutPutsTheTopLeftCornerAtThePoint)
+{
+    int w = 0, h = 0;
+    const QImage img = drawn([&](Canvas &c) {
+        c.setFont("Verdana", 12, fsBold, clBlack);
+        c.setBrushColor(clAqua);
+        w = c.textWidth("HH");
+        h = c.textHeight("HH");
+        c.textOut(4, 6, "HH");
+    });
+    EXPECT_GT(w, 10);
+    EXPECT_EQ(h, QFontMetrics(fontPt("Verdana", 12, fsBold)).height());
+    // The background covers exactly the text's box; the glyphs lie inside it.
+    EXPECT_EQ(at(img, 4, 6), clAqua);
+    EXPECT_EQ(at(img, 4 + w - 1, 6 + h - 1), clAqua);
+    EXPECT_EQ(at(img, 4 + w, 6), clWhite);
+    EXPECT_EQ(at(img, 3, 6), clWhite);
+    int dark = 0;
+    for (int y = 6; y < 6 + h; ++y)
+        for (int x = 4; x < 4 + w; ++x)
+            dark += toQColor(at(img, x, y)).lightness() < 60;
+    EXPECT_GT(dark, 20);
+}
+
+TEST(Canvas, ClearBrushLeavesTheTextBackground)
+{
+    const QImage img = drawn([](Canvas &c) {
+        c.setBrushStyle(BrushStyle::Clear);
+        c.textOut(2, 2, "i");
+    });
+    EXPECT_EQ(at(img, 2, 2), clWhite);
+}
+
+TEST(Canvas, TransparentDrawLeavesOutTheBottomLeftOrTheGivenColour)
+{
+    QImage sprite(4, 4, QImage::Format_RGB32);
+    sprite.fill(QColor(255, 0, 255));
+    sprite.setPixel(1, 1, qRgb(0, 0, 0));
+    sprite.setPixel(2, 2, qRgb(0, 255, 0));
+    const QImage img = drawn([&](Canvas &c) {
+        c.setBrushColor(clYellow);
+        c.fillRect(0, 0, 40, 40);
+        c.drawTransparent(10, 10, sprite);
+        c.drawTransparent(20, 20, sprite, clLime);
+    });
+    EXPECT_EQ(at(img, 10, 10), clYellow);
+    EXPECT_EQ(at(img, 11, 11), clBlack);
+    EXPECT_EQ(at(img, 20, 20), clFuchsia);
+    EXPECT_EQ(at(img, 22, 22), clYellow);
+}
+
+TEST(Canvas, AndDrawCombinesBitwise)
+{
+    QImage mask(2, 1, QImage::Format_RGB32);
+    mask.setPixel(0, 0, qRgb(255, 0, 255));
+    mask.setPixel(1, 0, qRgb(0, 0, 0));
+    const QImage img = drawn([&](Canvas &c) {
+        c.setBrushColor(bgr(200, 100, 50));
+        c.fillRect(0, 0, 40, 40);
+        c.drawAnd(3, 3, mask);
+    });
+    EXPECT_EQ(at(img, 3, 3), bgr(200, 0, 50));
+    EXPECT_EQ(at(img, 4, 3), clBlack);
+    EXPECT_EQ(at(img, 5, 3), bgr(200, 100, 50));
+}
+
+TEST(Canvas, PixelReadsUseLogicalCoordinatesAtAnyRatio)
+{
+    for (qreal dpr : {1.0, 1.25, 2.0}) {
+        QImage img = makeBitmap(40, 40, dpr);
+        Canvas c(img);
+        EXPECT_EQ(c.width(), 40);
+        EXPECT_EQ(c.height(), 40);
+        c.setPixel(7, 9, clMaroon);
+        c.setPenStyle(PenStyle::Clear);
+        c.setBrushColor(clTeal);
+        c.rectangle(20, 20, 22, 22);
+        EXPECT_EQ(c.pixel(7, 9), clMaroon) << dpr;
+        EXPECT_EQ(c.pixel(21, 21), clTeal) << dpr;
+        EXPECT_EQ(c.pixel(22, 22), clWhite) << dpr;
+    }
+}
+
+TEST(Canvas, ColoursAreBlueGreenRed)
+{
+    EXPECT_EQ(toQColor(15790320), QColor(240, 240, 240));
+    EXPECT_EQ(toQColor(11599871), QColor(255, 255, 176));
+    EXPECT_EQ(toQColor(clNavy), QColor(0, 0, 128));
+    EXPECT_EQ(fromQColor(QColor(1, 2, 3)), TColor(0x030201));
+}

@@ -1,0 +1,153 @@
+#include "testsupport.h"
+#include "ui/fonts.h"
+#include "ui/numbers.h"
+#include "ui/pictures.h"
+#include "ui/platform.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QKeyEvent>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+TEST(Numbers, RoundHalfToEven)
+{
+    struct Case {
+        double v;
+        long long r;
+    };
+    for (const Case &c : {Case{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
+                          {2.4999, 2}, {2.5001, 3}, {-2.6, -3}, {7.0, 7}})
+        EXPECT_EQ(ui::roundEven(c.v), c.r) << c.v;
+}
+
+TEST(Numbers, FloorDivisionForCellsLeftOfABoard)
+{
+    struct Case {
+        int a, b, q;
+    };
+    for (const Case &c : {Case{0, 49, 0}, {48, 49, 0}, {49, 49, 1}, {-1, 49, -1}, {-49, 49, -1}, {-50, 49, -2},
+                          {7, -2, -4}, {-7, -2, 3}})
+        EXPECT_EQ(ui::floorDiv(c.a, c.b), c.q) << c.a << "/" << c.b;
+}
+
+TEST(Fonts, ClassicNamesMapToDejaVuAndPointsToPixelsAt96Dpi)
+{
+    for (const char *name : {"Verdana", "Arial", "MS Sans Serif", "arial", "Wingdings"})
+        EXPECT_EQ(ui::mapFamily(name), "DejaVu Sans") << name;
+    EXPECT_EQ(ui::mapFamily("Courier New"), "DejaVu Sans Mono");
+    struct Case {
+        int pt, px;
+    };
+    for (const Case &c : {Case{8, 11}, {9, 12}, {10, 13}, {12, 16}, {18, 24}, {22, 29}, {24, 32}})
+        EXPECT_EQ(ui::pointsToPixels(c.pt), c.px) << c.pt;
+    EXPECT_EQ(ui::fontPt("Verdana", 22, ui::fsBold | ui::fsItalic).pixelSize(), 29);
+    // The faces are real files, not faked by slanting.
+    const QFontInfo info(ui::fontPx("Verdana", 20, ui::fsBold | ui::fsItalic));
+    EXPECT_EQ(info.family(), "DejaVu Sans");
+    EXPECT_TRUE(info.bold());
+    EXPECT_TRUE(info.italic());
+}
+
+TEST(Fonts, SymbolFontsDrawTheirPictures)
+{
+    EXPECT_EQ(ui::mapSymbolText("Wingdings", "T"), QString(QChar(0x2744)));
+    EXPECT_EQ(ui::mapSymbolText("Symbol", QString(QChar(0xBF))), QString(QChar(0x21B5)));
+    EXPECT_EQ(ui::mapSymbolText("Verdana", "T"), "T");
+    EXPECT_TRUE(QFontMetrics(ui::fontPx("Wingdings", 24)).inFont(QChar(0x2744)));
+    EXPECT_TRUE(QFontMetrics(ui::fontPx("Symbol", 24)).inFont(QChar(0x21B5)));
+}
+
+namespace {
+QImage drawSmallTestPicture()
+{
+    QImage img(3, 2, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    return img;
+}
+const ui::PictureRegistration smallTestPicture("TestPicture", &drawSmallTestPicture, 4711);
+} // namespace
+
+TEST(Pictures, LookupByNameIgnoresCaseAndByNumber)
+{
+    EXPECT_EQ(ui::picture("testpicture").size(), QSize(3, 2));
+    EXPECT_EQ(ui::picture("TESTPICTURE").cacheKey(), ui::picture("TestPicture").cacheKey());
+    EXPECT_EQ(ui::picture(4711).size(), QSize(3, 2));
+    EXPECT_TRUE(ui::picture("no such picture").isNull());
+    EXPECT_TRUE(ui::picture(4712).isNull());
+}
+
+TEST(Pictures, JpegDecodesAndRubbishDoesNot)
+{
+    QImage src(16, 8, QImage::Format_RGB32);
+    src.fill(QColor(200, 40, 40));
+    QByteArray data;
+    {
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(src.save(&buffer, "JPG", 95));
+    }
+    const QImage decoded = ui::decodeJpeg(data);
+    ASSERT_EQ(decoded.size(), QSize(16, 8));
+    const QColor c = decoded.pixelColor(8, 4);
+    EXPECT_NEAR(c.red(), 200, 6);
+    EXPECT_NEAR(c.green(), 40, 6);
+    EXPECT_TRUE(ui::decodeJpeg(QByteArray("not a picture")).isNull());
+    EXPECT_TRUE(ui::decodeJpeg(data.left(data.size() / 3)).isNull() ||
+                ui::decodeJpeg(data.left(data.size() / 3)).size() == QSize(16, 8));
+}
+
+TEST(Keyboard, DownNowAndPressedSinceTheLastQuery)
+{
+    QWidget w;
+    testing_support::showAndWait(&w);
+    ui::Keyboard &kb = ui::Keyboard::instance();
+    kb.forgetAll();
+
+    QTest::keyPress(&w, Qt::Key_Left);
+    EXPECT_TRUE(kb.isDown(Qt::Key_Left));
+    QTest::keyRelease(&w, Qt::Key_Left);
+    EXPECT_FALSE(kb.isDown(Qt::Key_Left));
+    // A short tap still counts once.
+    EXPECT_TRUE(kb.wasPressed(Qt::Key_Left));
+    EXPECT_FALSE(kb.wasPressed(Qt::Key_Left));
+
+    // Auto-repeat pairs change nothing.
+    QTest::keyPress(&w, Qt::Key_Up);
+    EXPECT_TRUE(kb.wasPressed(Qt::Key_Up));
+    QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(&w, &repeatRelease);
+    QKeyEvent repeatPress(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(&w, &repeatPress);
+    EXPECT_TRUE(kb.isDown(Qt::Key_Up));
+    EXPECT_FALSE(kb.wasPressed(Qt::Key_Up));
+
+    // Losing the focus forgets every key.
+    QEvent deactivate(QEvent::ApplicationDeactivate);
+    QApplication::sendEvent(qApp, &deactivate);
+    EXPECT_FALSE(kb.isDown(Qt::Key_Up));
+}
+
+TEST(Seams, MessagesPausesAndClocksCanBeReplaced)
+{
+    {
+        testing_support::MessageRecorder messages;
+        ui::showMessage("Gratulation!");
+        EXPECT_EQ(messages.messages, QStringList{"Gratulation!"});
+    }
+    {
+        testing_support::NoPauses pauses;
+        ui::pause(250);
+        ui::pause(50);
+        EXPECT_EQ(pauses.total, 300);
+    }
+    {
+        testing_support::FakeClock clock;
+        clock.monotonic = 12345;
+        EXPECT_EQ(ui::clock().monotonicMs(), 12345);
+    }
+    const qint64 a = ui::clock().monotonicMs();
+    QTest::qWait(15);
+    EXPECT_GE(ui::clock().monotonicMs() - a, 10);
+}

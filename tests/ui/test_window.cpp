@@ -1,0 +1,135 @@
+#include "testsupport.h"
+#include "ui/window.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+class CountingWindow : public ui::PuzzleWindow {
+public:
+    CountingWindow() : ui::PuzzleWindow("Probe", 300, 200) {}
+    int activations = 0;
+
+protected:
+    void formActivate() override { ++activations; }
+};
+} // namespace
+
+TEST(PuzzleWindow, FixedClientSizeCaptionAndNoOwner)
+{
+    CountingWindow w;
+    EXPECT_EQ(w.windowTitle(), "Probe");
+    EXPECT_EQ(w.parent(), nullptr);
+    EXPECT_EQ(w.size(), QSize(300, 200));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_EQ(w.windowModality(), Qt::ApplicationModal);
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST(PuzzleWindow, MenuBarMakesTheWindowTallerNotTheClientSmaller)
+{
+    CountingWindow w;
+    w.menuBar()->addMenu("Spiel");
+    const int bar = w.menuBar()->sizeHint().height();
+    EXPECT_GT(bar, 0);
+    EXPECT_EQ(w.size(), QSize(300, 200 + bar));
+    EXPECT_EQ(w.client()->geometry(), QRect(0, bar, 300, 200));
+}
+
+TEST(PuzzleWindow, FormActivateRunsOncePerOpening)
+{
+    CountingWindow w;
+    testing_support::showAndWait(&w);
+    QWidget other;
+    testing_support::showAndWait(&other);
+    QApplication::setActiveWindow(&other);
+    QApplication::setActiveWindow(&w);
+    QApplication::setActiveWindow(&other);
+    QApplication::setActiveWindow(&w);
+    EXPECT_EQ(w.activations, 1);
+}
+
+TEST(PuzzleWindow, EscClosesNothingAndEnterPressesOnlyTheNamedDefault)
+{
+    CountingWindow w;
+    QPushButton *reset = ui::makeButton(w.client(), QRect(10, 10, 90, 25), "Zurücksetzen");
+    QPushButton *check = ui::makeButton(w.client(), QRect(10, 40, 90, 25), "Kontrolle");
+    QLineEdit *edit = ui::makeEdit(w.client(), QRect(10, 80, 60, 24));
+    int resets = 0, checks = 0;
+    QObject::connect(reset, &QPushButton::clicked, [&] { ++resets; });
+    QObject::connect(check, &QPushButton::clicked, [&] { ++checks; });
+    testing_support::showAndWait(&w);
+    edit->setFocus();
+
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(resets + checks, 0); // no default button yet
+
+    w.setDefaultButton(check);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Enter);
+    EXPECT_EQ(checks, 2);
+    EXPECT_EQ(resets, 0);
+    EXPECT_FALSE(reset->isDefault());
+}
+
+TEST(PuzzleWindow, ShortcutsTakeReturnAndKeypadEnter)
+{
+    CountingWindow w;
+    int entered = 0;
+    w.addShortcut(ui::PuzzleWindow::enterKeys(), [&] { ++entered; });
+    testing_support::showAndWait(&w);
+    QTest::keyClick(&w, Qt::Key_Return);
+    QTest::keyClick(&w, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(entered, 2);
+}
+
+TEST(PaintBox, PaintsOffScreenAndRunsTheAfterPaintStepOutsideThePaint)
+{
+    CountingWindow w;
+    auto *box = new ui::PaintBox(w.client(), QRect(20, 30, 100, 50));
+    bool painting = false;
+    int after = 0;
+    box->onPaint = [&](ui::Canvas &c) {
+        painting = true;
+        c.setPenStyle(ui::PenStyle::Clear);
+        c.setBrushColor(ui::clNavy);
+        c.rectangle(0, 0, 10, 10);
+        painting = false;
+    };
+    box->afterPaint = [&] {
+        EXPECT_FALSE(painting);
+        ++after;
+    };
+    testing_support::showAndWait(&w);
+    box->paintNow();
+    box->paintNow();
+    QTest::qWait(10);
+    EXPECT_GE(after, 1);
+    EXPECT_LE(after, 2);
+    EXPECT_EQ(box->pixel(9, 9), ui::clNavy);
+    EXPECT_EQ(box->pixel(10, 10), ui::clWhite);
+    EXPECT_EQ(testing_support::pixelAt(testing_support::grab(&w), 25, 35), ui::clNavy);
+}
+
+TEST(PaintBox, MousePositionsAreBoxPixels)
+{
+    CountingWindow w;
+    auto *box = new ui::PaintBox(w.client(), QRect(20, 30, 100, 50));
+    QList<ui::Mouse> downs;
+    box->onMouseDown = [&](const ui::Mouse &m) { downs << m; };
+    testing_support::showAndWait(&w);
+    QTest::mouseClick(box, Qt::RightButton, Qt::ShiftModifier, QPoint(7, 11));
+    ASSERT_EQ(downs.size(), 1);
+    EXPECT_EQ(downs[0].x, 7);
+    EXPECT_EQ(downs[0].y, 11);
+    EXPECT_EQ(downs[0].button, Qt::RightButton);
+    EXPECT_TRUE(downs[0].shift & Qt::ShiftModifier);
+}
