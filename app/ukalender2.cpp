@@ -73,6 +73,7 @@ Tfadvent::Tfadvent(std::function<QDialog *(int)> open) : open_(std::move(open))
 
     pb3_ = new ui::PaintBox(this, QRect(0, 0, kClientWidth, kClientHeight));
     pb3_->onPaint = [this](ui::Canvas &c) { PB3Paint(c); };
+    pb3_->setKeepsImage(false); // painted seldom: no need to hold 1.6 MB between paints
     image1_ = new ui::PictureBox(this, 400, 8, ui::picture(QStringLiteral("GARLAND")));
 
     for (int door = 1; door <= 24; ++door) {

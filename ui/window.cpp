@@ -173,6 +173,8 @@ void PaintBox::paintEvent(QPaintEvent *)
         onPaint(canvas);
     }
     QPainter(this).drawImage(QPoint(0, 0), last_);
+    if (!keepsImage_)
+        last_ = QImage();
     scheduleAfterPaint();
 }
 

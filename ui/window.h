@@ -94,6 +94,8 @@ public:
     std::function<void(const Mouse &)> onMouseUp;
 
     void paintNow();
+    // A box that repaints seldom may give its bitmap back after each paint.
+    void setKeepsImage(bool keep) { keepsImage_ = keep; }
     // The picture last shown, at the device pixel ratio; tests read its pixels.
     const QImage &lastImage() const { return last_; }
     // A fresh rendering of the box at ratio 1, whether it is on screen or not.
@@ -109,6 +111,7 @@ protected:
 private:
     void scheduleAfterPaint();
     QImage last_;
+    bool keepsImage_ = true;
     bool afterPaintPending_ = false;
 };
 
