@@ -4,6 +4,7 @@
 #include "app/uergebnis.h"
 #include "ui/numbers.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -410,10 +411,19 @@ void Tfmathsudoku::formActivate()
 
 void Tfmathsudoku::reset()
 {
-    panel21_->hide();
+    hideEditor();
     sudoku_.reset(LB1);
     setStatus(QString());
     pb4_->paintNow();
+}
+
+void Tfmathsudoku::hideEditor()
+{
+    // The keyboard focus goes back to the window rather than on to the next
+    // button, so a stray key after an entry cannot press "Zurücksetzen".
+    if (panel21_->isAncestorOf(QApplication::focusWidget()))
+        client()->setFocus(Qt::OtherFocusReason);
+    panel21_->hide();
 }
 
 void Tfmathsudoku::setStatus(const QString &text) { p1p4_->setText(text); }
@@ -422,7 +432,7 @@ void Tfmathsudoku::p1d12Click() { reset(); }
 
 void Tfmathsudoku::p1d5Click()
 {
-    panel21_->hide();
+    hideEditor();
     sudoku_.hint();
     pb4_->paintNow();
 }
@@ -461,7 +471,7 @@ bool Tfmathsudoku::eventFilter(QObject *watched, QEvent *event)
 
 void Tfmathsudoku::D8Click()
 {
-    panel21_->hide();
+    hideEditor();
     if (selColumn_ < 1 || selRow_ < 1)
         return; // no cell was ever selected
     sudoku_.store(selColumn_ - 1, selRow_ - 1, edit3_->text());

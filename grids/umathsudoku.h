@@ -112,6 +112,7 @@ protected:
 
 private:
     void reset();
+    void hideEditor();
     void setStatus(const QString &text);
 
     MathSudoku sudoku_;

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -447,6 +448,19 @@ TEST_F(MathSudokuWindow, ResetAndHintAreNeverDefaultButtons)
     w->Button1()->setFocus();
     QTest::keyClick(w->Button1(), Qt::Key_Return);
     EXPECT_EQ(w->sudoku().cell(1, 1), QStringLiteral("3"));
+}
+
+TEST_F(MathSudokuWindow, AStrayKeyAfterAnEntryPressesNoButton)
+{
+    enter("B2", QStringLiteral("3"));
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(qobject_cast<QPushButton *>(focus), nullptr);
+    QTest::keyClick(focus, Qt::Key_Space);
+    EXPECT_EQ(w->sudoku().cell(1, 1), QStringLiteral("3"));
+    // The next cell still takes typing at once.
+    enter("B3", QStringLiteral("2"));
+    EXPECT_EQ(w->sudoku().cell(2, 1), QStringLiteral("2"));
 }
 
 TEST_F(MathSudokuWindow, ResetButtonRestoresTheFreshBoard)
