@@ -24,7 +24,6 @@
 // chains, and each chain gets one colour, taken from a coloured-noise texture
 // that repeats every 100 px.
 #include <QImage>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
