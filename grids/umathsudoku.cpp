@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -381,6 +382,7 @@ Tfmathsudoku::Tfmathsudoku()
     memo1_ = ui::makeMemo(panel12_, QRect(0, 8, 0, kClientHeight - 8), quizLines(), false);
     memo1_->setFrameStyle(QFrame::NoFrame);
     memo1_->setFocusPolicy(Qt::ClickFocus);
+    memo1_->installEventFilter(this);
     ui::setWidgetFont(memo1_, kFont, 12, ui::fsNone, ui::clNavy);
 
     // The hidden menu entry "enter".
@@ -463,6 +465,15 @@ void Tfmathsudoku::pb4MouseDown(const ui::Mouse &m)
 
 bool Tfmathsudoku::eventFilter(QObject *watched, QEvent *event)
 {
+    // Enter belongs to the window's "enter" entry everywhere, also in the
+    // quiz text, which would otherwise take it as a line break.
+    if (watched == memo1_ && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            event->ignore();
+            return true;
+        }
+    }
     if (watched == edit3_ && event->type() == QEvent::FocusIn &&
         static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason)
         edit3_->selectAll();

@@ -438,6 +438,20 @@ TEST_F(MathSudokuWindow, EnterWithTheEditorHiddenDoesNothing)
     EXPECT_TRUE(w->isVisible());
 }
 
+TEST_F(MathSudokuWindow, EnterInTheQuizTextAcceptsTheEntry)
+{
+    press(cellCentre(2, 2));
+    QTest::keyClicks(w->Edit3(), QStringLiteral("4"));
+    w->Memo1()->setFocus();
+    QTest::keyClick(w->Memo1(), Qt::Key_Return);
+    EXPECT_EQ(w->sudoku().cell(1, 1), QStringLiteral("4"));
+    EXPECT_FALSE(w->Panel21()->isVisible());
+    // With the editor hidden Enter does nothing there either.
+    w->Memo1()->setFocus();
+    QTest::keyClick(w->Memo1(), Qt::Key_Enter);
+    EXPECT_EQ(w->Memo1()->toPlainText().split(QLatin1Char('\n')), Tfmathsudoku::quizLines());
+}
+
 TEST_F(MathSudokuWindow, ResetAndHintAreNeverDefaultButtons)
 {
     enter("B2", QStringLiteral("3"));
