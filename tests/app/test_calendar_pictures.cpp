@@ -1,0 +1,79 @@
+// The calendar's own pictures: the ten door-number digits, the garland and the
+// program icon, at the sizes the calendar lays out with.
+#include "ui/pictures.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PictureSize {
+    const char *name;
+    int width, height;
+};
+
+const PictureSize kSizes[] = {
+    {"Z0", 32, 44}, {"Z1", 27, 44}, {"Z2", 32, 44}, {"Z3", 28, 44}, {"Z4", 33, 44},
+    {"Z5", 29, 44}, {"Z6", 28, 43}, {"Z7", 29, 44}, {"Z8", 29, 43}, {"Z9", 31, 43},
+    {"GARLAND", 416, 96}, {"MAINICON", 64, 64},
+};
+
+class CalendarPictureSize : public ::testing::TestWithParam<PictureSize> {};
+
+TEST_P(CalendarPictureSize, HasItsExactSize)
+{
+    const QImage &img = ui::picture(QString::fromLatin1(GetParam().name));
+    ASSERT_FALSE(img.isNull());
+    EXPECT_EQ(img.width(), GetParam().width);
+    EXPECT_EQ(img.height(), GetParam().height);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, CalendarPictureSize, ::testing::ValuesIn(kSizes),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The calendar asks for "z0".."z9"; each is an opaque pink digit on white.
+TEST(CalendarPictures, DigitsAreOpaquePinkOnWhite)
+{
+    for (char d = '0'; d <= '9'; ++d) {
+        SCOPED_TRACE(d);
+        const QImage &img = ui::picture(QStringLiteral("z") + QChar(d));
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(img.format(), QImage::Format_RGB32);
+        const int w = img.width(), h = img.height();
+        for (QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
+            EXPECT_EQ(img.pixel(corner), qRgb(255, 255, 255));
+        int pink = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 190 && c.blue() > 120 && c.blue() < c.red())
+                    ++pink;
+            }
+        EXPECT_GT(pink, w * h / 6); // a body, not a thin line
+    }
+}
+
+TEST(CalendarPictures, GarlandIsTransparentAroundItsBranches)
+{
+    const QImage &img = ui::picture(QStringLiteral("GARLAND"));
+    ASSERT_TRUE(img.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(img.pixel(0, img.height() - 1)), 0);
+    EXPECT_EQ(qAlpha(img.pixel(img.width() / 4, img.height() - 1)), 0);
+    // The middle of each swag is solid fir.
+    EXPECT_EQ(qAlpha(img.pixel(112, 46)), 255);
+    EXPECT_EQ(qAlpha(img.pixel(304, 46)), 255);
+}
+
+// The desktop icon file is the program icon, pixel for pixel.
+TEST(CalendarPictures, DesktopIconFileMatchesTheIcon)
+{
+    const QString file = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../dist/knobelfenster.png");
+    const QImage onDisk(file);
+    ASSERT_FALSE(onDisk.isNull()) << file.toStdString();
+    const QImage icon = ui::picture(QStringLiteral("MAINICON")).convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(onDisk.convertToFormat(QImage::Format_ARGB32), icon);
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(icon.pixel(32, 34)), 255);
+}
+
+} // namespace
