@@ -1,0 +1,202 @@
+#include "riddles/uschaltung.h"
+
+#include "riddles/lenient.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+const QString kCaption = QStringLiteral("Schaltung");
+const QString kConfirmation = QStringLiteral("Die Aufgabe ist korrekt gelöst!");
+
+// Upper lamp = NOT (upper AND lower), lower lamp = upper XOR lower, switch by
+// switch: ein/ein, ein/aus, aus/ein, aus/aus.
+const QList<QList<int>> kAccepted = {{0, 0, 1, 1, 1, 1, 1, 0}};
+
+constexpr int kColWidth = 72;
+constexpr int kRowHeight = 24;
+constexpr int kGridLine = 1;
+constexpr int kRows = 5;
+constexpr int kCols = 4;
+constexpr ui::TColor kFixedColor = ui::bgr(240, 240, 240);
+constexpr ui::TColor kGridColor = ui::bgr(160, 160, 160);
+constexpr int kTextIndent = 2;
+
+struct HeaderText {
+    int col;
+    int row;
+    const char *text;
+};
+// In the order they are written.
+const HeaderText kHeaders[] = {
+    {0, 0, "oben"}, {1, 0, "unten"}, {2, 0, "oben"}, {3, 0, "unten"}, {0, 1, "ein"}, {1, 1, "ein"},
+    {0, 2, "ein"},  {1, 2, "aus"},   {0, 3, "aus"},  {1, 3, "ein"},   {0, 4, "aus"}, {1, 4, "aus"},
+};
+
+const QStringList kStory = {
+    QStringLiteral("Als der Weihnachtsmann seinen Computer genauer betrachtet, stellt er fest,"),
+    QStringLiteral("dass immer wieder eine solche Schaltung auftritt."),
+    QStringLiteral("Welche Lampen leuchten, wenn die linken Schalter gedrückt werden?"),
+};
+} // namespace
+
+// Draws the fixed cells as headers (they are disabled, so Tab passes them by,
+// but must not look disabled) and remembers the editor that is open.
+class SwitchTableDelegate : public QStyledItemDelegate {
+public:
+    explicit SwitchTableDelegate(SwitchTable *table) : QStyledItemDelegate(table), table_(table) {}
+
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (!SwitchTable::isFixed(index.column(), index.row())) {
+            QStyledItemDelegate::paint(p, option, index);
+            return;
+        }
+        p->save();
+        p->fillRect(option.rect, ui::toQColor(kFixedColor));
+        p->setPen(table_->palette().color(QPalette::Active, QPalette::WindowText));
+        p->setFont(option.font);
+        p->drawText(option.rect.adjusted(kTextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                    index.data().toString());
+        p->restore();
+    }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        table_->openEditor_ = editor;
+        return editor;
+    }
+
+    void destroyEditor(QWidget *editor, const QModelIndex &index) const override
+    {
+        if (table_->openEditor_ == editor)
+            table_->openEditor_ = nullptr;
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+
+private:
+    SwitchTable *table_;
+};
+
+SwitchTable::SwitchTable(QWidget *parent, const QRect &geometry) : QTableWidget(kRows, kCols, parent)
+{
+    setGeometry(geometry);
+    setFrameShape(QFrame::NoFrame);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    // A section holds its cell and the grid line after it.
+    for (QHeaderView *h : {horizontalHeader(), verticalHeader()}) {
+        h->setMinimumSectionSize(1);
+        h->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    horizontalHeader()->setDefaultSectionSize(kColWidth + kGridLine);
+    verticalHeader()->setDefaultSectionSize(kRowHeight + kGridLine);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAutoScroll(false);
+    setShowGrid(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Mid, ui::toQColor(kGridColor)); // the style draws the grid in this colour
+    setPalette(pal);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
+    setTabKeyNavigation(true);
+    setItemDelegate(new SwitchTableDelegate(this));
+
+    for (int row = 0; row < kRows; ++row) {
+        for (int col = 0; col < kCols; ++col) {
+            auto *item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            item->setFlags(isFixed(col, row) ? Qt::NoItemFlags
+                                             : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+            setItem(row, col, item);
+        }
+    }
+    setCurrentCell(kFixedRows, kFixedCols);
+}
+
+QString SwitchTable::cell(int col, int row) const { return item(row, col)->text(); }
+
+void SwitchTable::setCell(int col, int row, const QString &text) { item(row, col)->setText(text); }
+
+void SwitchTable::commitOpenEditor()
+{
+    if (QWidget *editor = openEditor_) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void SwitchTable::keyPressEvent(QKeyEvent *e)
+{
+    // Enter belongs to the window's check button, whether a cell is being
+    // typed into or not.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->ignore();
+        return;
+    }
+    QTableWidget::keyPressEvent(e);
+}
+
+bool SwitchTable::tabLeaves(bool next) const
+{
+    return next ? currentRow() == kRows - 1 && currentColumn() == kCols - 1
+                : currentRow() == kFixedRows && currentColumn() == kFixedCols;
+}
+
+bool SwitchTable::focusNextPrevChild(bool next)
+{
+    if (tabLeaves(next))
+        return QWidget::focusNextPrevChild(next);
+    return QTableWidget::focusNextPrevChild(next);
+}
+
+void SwitchTable::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const bool forward = hint == QAbstractItemDelegate::EditNextItem;
+    if ((forward || hint == QAbstractItemDelegate::EditPreviousItem) && tabLeaves(forward)) {
+        QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        QWidget::focusNextPrevChild(forward);
+        return;
+    }
+    QTableWidget::closeEditor(editor, hint);
+}
+
+TForm8::TForm8() : RiddleWindow(kCaption, 714, 330)
+{
+    setObjectName(QStringLiteral("Form8"));
+    pictureBox("Image1", QRect(16, 16, 354, 264), QStringLiteral("SCHALTUNG"));
+    label("Label2", QRect(440, 24, 200, 16), {QStringLiteral("Schalter                   Lampen")});
+    sg1_ = new SwitchTable(client(), QRect(400, 48, 305, 137));
+    sg1_->setObjectName(QStringLiteral("sg1"));
+    label("Label3", QRect(400, 192, 290, 16), {QStringLiteral("0 für Lampe aus, 1 für Lampe ein eintragen.")});
+    checkButton("Button1", QRect(560, 224, 131, 25), QStringLiteral("Überprüfen"), [this] { Button1Click(); });
+    label("Label1", QRect(184, 264, 507, 48), kStory);
+}
+
+void TForm8::formActivate()
+{
+    for (const HeaderText &h : kHeaders)
+        sg1_->setCell(h.col, h.row, QString::fromUtf8(h.text));
+}
+
+QList<QPoint> TForm8::entryCells()
+{
+    return {{2, 1}, {3, 1}, {2, 2}, {3, 2}, {2, 3}, {3, 3}, {2, 4}, {3, 4}};
+}
+
+bool TForm8::isAccepted(const QStringList &entries) { return riddles::acceptsNumbers(entries, kAccepted); }
+
+void TForm8::Button1Click()
+{
+    sg1_->commitOpenEditor();
+    QStringList entries;
+    for (const QPoint &c : entryCells())
+        entries << sg1_->cell(c.x(), c.y());
+    verdict(isAccepted(entries), kDoor, kConfirmation);
+}

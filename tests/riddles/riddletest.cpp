@@ -1,0 +1,88 @@
+#include "riddletest.h"
+
+#include "riddles/ukuchen.h"
+#include "riddles/unewton.h"
+#include "riddles/upenta.h"
+#include "riddles/uschaltung.h"
+#include "riddles/ustereo.h"
+#include "riddles/usuzuki.h"
+#include "riddles/utresor.h"
+#include "riddles/uzeichen.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace riddle_test {
+
+std::unique_ptr<riddles::RiddleWindow> openDoor(int door)
+{
+    switch (door) {
+    case 3: return std::make_unique<TForm5>();
+    case 5: return std::make_unique<TForm1>();
+    case 11: return std::make_unique<TForm6>();
+    case 16: return std::make_unique<TForm7>();
+    case 18: return std::make_unique<TForm8>();
+    case 20: return std::make_unique<TForm10>();
+    case 22: return std::make_unique<TForm4>();
+    case 23: return std::make_unique<TForm9>();
+    default: return nullptr;
+    }
+}
+
+QString confirmationOf(int door)
+{
+    switch (door) {
+    case 3: return QStringLiteral("Dieser Honigkuchen wird richtig lecker!");
+    case 5:
+    case 18: return QStringLiteral("Die Aufgabe ist korrekt gelöst!");
+    case 11: return QStringLiteral("Das Ergebnis ist richtig!");
+    case 16: return QStringLiteral("Die Anzahl der Dreiecke ist richtig!");
+    case 20: return QStringLiteral("Alle Hausnummern sind richtig!");
+    case 22: return QStringLiteral("Der Wunsch wurde richtig erkannt!");
+    case 23: return QStringLiteral("Der Tresor ist geknackt!");
+    default: return {};
+    }
+}
+
+bool accepts(int door, const QStringList &entries)
+{
+    switch (door) {
+    case 3: return TForm5::isAccepted(entries);
+    case 5: return TForm1::isAccepted(entries);
+    case 11: return TForm6::isAccepted(entries);
+    case 16: return TForm7::isAccepted(entries);
+    case 18: return TForm8::isAccepted(entries);
+    case 20: return TForm10::isAccepted(entries);
+    case 22: return TForm4::isAccepted(entries.value(0));
+    case 23: return TForm9::isAccepted(entries.value(0));
+    default: return false;
+    }
+}
+
+const QList<int> &riddleDoors()
+{
+    static const QList<int> doors = {3, 5, 11, 16, 18, 20, 22, 23};
+    return doors;
+}
+
+void showActive(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    (void)QTest::qWaitForWindowActive(window);
+}
+
+void typeText(const QString &text)
+{
+    for (const QChar c : text) {
+        QWidget *target = QApplication::focusWidget();
+        if (!target)
+            return;
+        if (c.unicode() < 0x80)
+            QTest::keyClick(target, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::KeyAction::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+} // namespace riddle_test

@@ -1,0 +1,29 @@
+#pragma once
+// What the riddle tests share: the windows by door, and typing as a player
+// types, one key at a time into whatever has the focus.
+#include "riddles/riddlewindow.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace riddle_test {
+
+// A new window of the riddle behind the door (3, 5, 11, 16, 18, 20, 22, 23).
+std::unique_ptr<riddles::RiddleWindow> openDoor(int door);
+// The confirmation the door shows for a right answer.
+QString confirmationOf(int door);
+// The check of the door, called with the entries in reading order.
+bool accepts(int door, const QStringList &entries);
+// All riddle doors.
+const QList<int> &riddleDoors();
+
+// Shows the window and waits until it has the focus.
+void showActive(QWidget *window);
+// Types the text key by key into the focus widget; characters beyond ASCII
+// are sent as key events carrying only their text.
+void typeText(const QString &text);
+
+inline const QString kWrong = QStringLiteral("Das Ergebnis ist nicht richtig!");
+
+} // namespace riddle_test

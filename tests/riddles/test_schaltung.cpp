@@ -1,0 +1,172 @@
+// Door 18's truth table: a grid with fixed headers and eight entry cells.
+#include "riddletest.h"
+
+#include "app/uergebnis.h"
+#include "riddles/uschaltung.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace riddle_test;
+
+namespace {
+
+const char *const kHeaderTexts[5][2] = {{"oben", "unten"}, {"ein", "ein"}, {"ein", "aus"}, {"aus", "ein"},
+                                        {"aus", "aus"}};
+
+class Schaltung : public ::testing::Test {
+protected:
+    void SetUp() override { SolvedDoors.fill(0); }
+    void open()
+    {
+        showActive(&window);
+        grid = window.grid();
+        grid->setFocus();
+    }
+    QPoint current() const { return {grid->currentColumn(), grid->currentRow()}; }
+
+    testing_support::MessageRecorder recorder;
+    TForm8 window;
+    SwitchTable *grid = nullptr;
+};
+
+TEST_F(Schaltung, ActivationWritesTheHeadersAndLeavesTheEntriesEmpty)
+{
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 4; ++col)
+            EXPECT_TRUE(window.grid()->cell(col, row).isEmpty()) << "before opening " << col << "," << row;
+    open();
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 2; ++col)
+            EXPECT_EQ(grid->cell(col, row), QString::fromUtf8(kHeaderTexts[row][col]));
+    EXPECT_EQ(grid->cell(2, 0), QStringLiteral("oben"));
+    EXPECT_EQ(grid->cell(3, 0), QStringLiteral("unten"));
+    for (const QPoint &p : TForm8::entryCells())
+        EXPECT_TRUE(grid->cell(p.x(), p.y()).isEmpty());
+}
+
+TEST_F(Schaltung, AllCellsFitWithoutScrollBars)
+{
+    open();
+    EXPECT_EQ(grid->geometry(), QRect(400, 48, 305, 137));
+    EXPECT_EQ(grid->rowCount(), 5);
+    EXPECT_EQ(grid->columnCount(), 4);
+    for (int row = 0; row < 5; ++row)
+        EXPECT_LE(grid->rowHeight(row), 26);
+    for (int col = 0; col < 4; ++col)
+        EXPECT_GE(grid->columnWidth(col), 72);
+    EXPECT_LE(grid->rowViewportPosition(4) + grid->rowHeight(4), grid->viewport()->height());
+    EXPECT_LE(grid->columnViewportPosition(3) + grid->columnWidth(3), grid->viewport()->width());
+    EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+}
+
+// Tab visits the eight entry cells in reading order and then goes on to the
+// check button; Shift+Tab comes back.
+TEST_F(Schaltung, TabWalksTheEntryCellsInReadingOrder)
+{
+    open();
+    const QList<QPoint> cells = TForm8::entryCells();
+    EXPECT_EQ(current(), cells.first());
+    for (qsizetype k = 1; k < cells.size(); ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(current(), cells[k]) << "after Tab " << k;
+        EXPECT_EQ(QApplication::focusWidget(), grid);
+    }
+    auto *button = window.findChild<QPushButton *>(QStringLiteral("Button1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), button);
+    QTest::keyClick(button, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_EQ(current(), cells.last());
+    QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(current(), cells[cells.size() - 2]);
+}
+
+TEST_F(Schaltung, TabWhileTypingKeepsTheTextAndMovesOn)
+{
+    open();
+    typeText(QStringLiteral("1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    typeText(QStringLiteral("0"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(grid->cell(2, 1), QStringLiteral("1"));
+    EXPECT_EQ(grid->cell(3, 1), QStringLiteral("0"));
+    EXPECT_EQ(current(), QPoint(2, 2));
+
+    // From the last cell, typing and Tab keep the text and go to the button.
+    grid->setCurrentCell(4, 3);
+    typeText(QStringLiteral("1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(grid->cell(3, 4), QStringLiteral("1"));
+    EXPECT_FALSE(grid->isEditing());
+    EXPECT_EQ(QApplication::focusWidget(), window.findChild<QPushButton *>(QStringLiteral("Button1")));
+}
+
+TEST_F(Schaltung, HeaderCellsCannotBeEdited)
+{
+    open();
+    for (const QPoint &p : {QPoint(0, 0), QPoint(1, 3), QPoint(3, 0)}) {
+        const QRect r(grid->columnViewportPosition(p.x()), grid->rowViewportPosition(p.y()), grid->columnWidth(p.x()),
+                      grid->rowHeight(p.y()));
+        const QString header = grid->cell(p.x(), p.y());
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+        EXPECT_FALSE(SwitchTable::isFixed(grid->currentColumn(), grid->currentRow()));
+        typeText(QStringLiteral("7"));
+        EXPECT_EQ(grid->cell(p.x(), p.y()), header) << p.x() << "," << p.y();
+    }
+}
+
+TEST_F(Schaltung, ClickingTheButtonWhileTypingTakesTheText)
+{
+    open();
+    const QList<QPoint> cells = TForm8::entryCells();
+    const char *right = "00111110";
+    for (int k = 0; k < 8; ++k) {
+        grid->setCurrentCell(cells[k].y(), cells[k].x());
+        grid->setFocus();
+        typeText(QString(QLatin1Char(right[k])));
+    }
+    ASSERT_TRUE(grid->isEditing()); // the last cell still being typed into
+    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+    EXPECT_EQ(recorder.messages, QStringList{QStringLiteral("Die Aufgabe ist korrekt gelöst!")});
+    EXPECT_TRUE(IsDoorSolved(18));
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(Schaltung, AWrongAnswerLeavesHeadersAndEntries)
+{
+    open();
+    typeText(QStringLiteral("2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(recorder.messages, QStringList{kWrong});
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(IsDoorSolved(18));
+    EXPECT_EQ(grid->cell(2, 1), QStringLiteral("2"));
+    EXPECT_EQ(grid->cell(0, 0), QStringLiteral("oben"));
+    EXPECT_EQ(grid->cell(1, 4), QStringLiteral("aus"));
+}
+
+// Headers are drawn on the grey of fixed cells, entry cells on white, with
+// grid lines between them (client pixels; the grid stands at 400, 48 and its
+// cells are 72 x 24 with one line after each).
+TEST_F(Schaltung, FixedCellsLookLikeHeaders)
+{
+    open();
+    const QImage shot = testing_support::grab(&window);
+    const auto at = [&](int x, int y) { return testing_support::pixelAt(shot, x, y); };
+    const ui::TColor grey = ui::bgr(240, 240, 240);
+    EXPECT_EQ(at(400 + 70, 48 + 22), grey);          // cell (0, 0)
+    EXPECT_EQ(at(400 + 73 + 70, 48 + 25 + 22), grey); // cell (1, 1)
+    EXPECT_EQ(at(400 + 146 + 70, 48 + 22), grey);    // cell (2, 0)
+    EXPECT_EQ(at(400 + 219 + 70, 48 + 4 * 25 + 22), ui::clWhite); // cell (3, 4)
+    EXPECT_NE(at(400 + 146 + 70, 48 + 24), grey);    // the line under the header row
+    EXPECT_NE(at(400 + 72, 48 + 10), grey);          // the line after column 0
+}
+
+} // namespace
