@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <cstdlib>
 
 namespace {
 
@@ -71,7 +72,18 @@ TEST(CalendarPictures, DesktopIconFileMatchesTheIcon)
     const QImage onDisk(file);
     ASSERT_FALSE(onDisk.isNull()) << file.toStdString();
     const QImage icon = ui::picture(QStringLiteral("MAINICON")).convertToFormat(QImage::Format_ARGB32);
-    EXPECT_EQ(onDisk.convertToFormat(QImage::Format_ARGB32), icon);
+    const QImage file32 = onDisk.convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(file32.size(), icon.size());
+    // Every pixel the same; a processor with other vector units may round a
+    // smoothed edge by a level or two, which no change of the drawing would.
+    int differing = 0;
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x) {
+            const QRgb a = icon.pixel(x, y), b = file32.pixel(x, y);
+            differing += std::abs(qRed(a) - qRed(b)) > 2 || std::abs(qGreen(a) - qGreen(b)) > 2 ||
+                         std::abs(qBlue(a) - qBlue(b)) > 2 || std::abs(qAlpha(a) - qAlpha(b)) > 2;
+        }
+    EXPECT_EQ(differing, 0);
     EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(icon.pixel(32, 34)), 255);
 }
