@@ -21,7 +21,6 @@ constexpr int kGridLine = 1;
 constexpr int kRows = 5;
 constexpr int kCols = 4;
 constexpr ui::TColor kFixedColor = ui::bgr(240, 240, 240);
-constexpr ui::TColor kGridColor = ui::bgr(160, 160, 160);
 constexpr int kTextIndent = 2;
 
 struct HeaderText {
@@ -98,9 +97,6 @@ SwitchTable::SwitchTable(QWidget *parent, const QRect &geometry) : QTableWidget(
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAutoScroll(false);
     setShowGrid(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Mid, ui::toQColor(kGridColor)); // the style draws the grid in this colour
-    setPalette(pal);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
@@ -126,10 +122,10 @@ void SwitchTable::setCell(int col, int row, const QString &text) { item(row, col
 
 void SwitchTable::commitOpenEditor()
 {
-    if (QWidget *editor = openEditor_) {
+    // Only the text is taken: the editor closes on its own, as Enter and a
+    // click elsewhere close it.
+    if (QWidget *editor = openEditor_)
         commitData(editor);
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
 }
 
 void SwitchTable::keyPressEvent(QKeyEvent *e)

@@ -25,8 +25,8 @@ public:
     void setCell(int col, int row, const QString &text);
     static bool isFixed(int col, int row) { return col < kFixedCols || row < kFixedRows; }
 
-    // A cell being typed into keeps its text until the editor closes; this
-    // closes it now and keeps the text.
+    // A cell being typed into holds its old text until the editor closes;
+    // this gives the cell the typed text at once.
     void commitOpenEditor();
     bool isEditing() const { return openEditor_ != nullptr; }
 

@@ -167,7 +167,8 @@ TEST_P(Answers, PlayerTypesAndPressesEnter)
 
 INSTANTIATE_TEST_SUITE_P(Doors, Answers, ::testing::ValuesIn(kAnswers));
 
-// Enter presses the check button from every field, not only from the last.
+// Enter (the main key or the keypad's) presses the check button from every
+// field, not only from the last.
 TEST(RiddleWindow, EnterInAnyFieldChecks)
 {
     for (int door : riddleDoors()) {
@@ -176,7 +177,8 @@ TEST(RiddleWindow, EnterInAnyFieldChecks)
             testing_support::MessageRecorder recorder;
             auto window = openDoor(door);
             showActive(window.get());
-            QTest::keyClick(window->entryFields()[k], Qt::Key_Return);
+            QTest::keyClick(window->entryFields()[k], k % 2 ? Qt::Key_Enter : Qt::Key_Return,
+                            k % 2 ? Qt::KeypadModifier : Qt::NoModifier);
             EXPECT_EQ(recorder.messages, QStringList{kWrong}) << "door " << door << " field " << k;
         }
     }
