@@ -8,6 +8,7 @@
 #include "testsupport.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -181,6 +182,20 @@ TEST(RiddleWindow, EnterInAnyFieldChecks)
                             k % 2 ? Qt::KeypadModifier : Qt::NoModifier);
             EXPECT_EQ(recorder.messages, QStringList{kWrong}) << "door " << door << " field " << k;
         }
+    }
+}
+
+// Enter on the check button itself checks once.
+TEST(RiddleWindow, EnterOnTheButtonChecksOnce)
+{
+    for (int door : riddleDoors()) {
+        testing_support::MessageRecorder recorder;
+        auto window = openDoor(door);
+        showActive(window.get());
+        auto *button = window->findChild<QPushButton *>();
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+        EXPECT_EQ(recorder.messages, QStringList{kWrong}) << "door " << door;
     }
 }
 
