@@ -11,6 +11,7 @@
 #include "riddles/usuzuki.h"
 #include "riddles/utresor.h"
 #include "riddles/uzeichen.h"
+#include "timed/digger.h"
 
 #include <QDialog>
 
@@ -27,6 +28,7 @@ QDialog *createDoorWindow(int door)
     case 20: return new TForm10;
     case 22: return new TForm4;
     case 23: return new TForm9;
+    case 4: return new Tfdigger;
     // case 2: return new Tfakari;  (each puzzle adds its line when it exists)
     default:
         return createPlaceholderWindow(door);

@@ -1,0 +1,274 @@
+#include "timed/digger.h"
+
+#include "app/uergebnis.h"
+#include "ui/pictures.h"
+#include "ui/platform.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QTimer>
+#include <algorithm>
+
+namespace digger {
+
+GameState &game()
+{
+    static GameState state;
+    return state;
+}
+
+QString remainingTimeText(qint64 ms)
+{
+    const qint64 seconds = std::max<qint64>(0, ms) / 1000;
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace digger
+
+using digger::game;
+
+namespace {
+
+const QString kCaption = QStringLiteral("Wichtel im Labyrinth");
+const QString kReset = QStringLiteral("Zurücksetzen");
+const QString kRestart = QStringLiteral("Neustart");
+const QString kWon = QStringLiteral("Gratulation! Der Wichtel erreichte das Ziel!");
+const QString kLost = QStringLiteral("Der Wichtel hat den Ausgang nicht erreicht!");
+const QString kDiamondsText = QStringLiteral("Diamanten ");
+const QString kCollectedText = QStringLiteral("gesammelte Diamanten ");
+const QString kTimeText = QStringLiteral("Zeit ");
+const QString kRuleLine1 = QStringLiteral("Der Wichtel muss 16 Diamanten sammeln und zum Ausgang gelangen!");
+const QString kRuleLine2 = QStringLiteral("Aber Vorsicht vor den Monstern!");
+const QString kTextFont = QStringLiteral("Verdana");
+
+constexpr ui::TColor kFormColor = ui::clPanel; // 15790320
+constexpr int kClientWidth = 789;
+constexpr int kClientHeight = 592;
+constexpr int kDoor = 4;
+constexpr int kTickMs = 55;
+constexpr int kPollMs = 100;
+constexpr qint64 kRunMs = 200 * 1000;
+constexpr int kLivesPerOpening = 5;
+
+// The off-screen picture is this much higher than the paint box and is shown
+// this far up, so its row 30 is the paint box's top row.
+constexpr int kBitmapExtraHeight = 40;
+constexpr int kBitmapShownAt = -30;
+
+constexpr int kCellSize = 32;
+constexpr int kBoardWidth = 704; // the board with its frame, to centre it
+constexpr int kFirstSprite = 4400;
+constexpr int kLifeIcon = 10; // index of the elf on white
+
+// Sprite index (resource number - 4400) of a cell code, or -1 for nothing.
+int spriteIndex(char code)
+{
+    switch (code) {
+    case digger::kExit: return 0;
+    case digger::kElf: return 1;
+    case digger::kWall: return 2;
+    case digger::kDiamond: return 3;
+    case digger::kConverterWall: return 4;
+    case digger::kEarth: return 5;
+    case digger::kBall: return 6;
+    case digger::kCirclingMonster: return 7;
+    case digger::kDeadElf: return 8;
+    case digger::kHorizontalMonster:
+    case digger::kVerticalMonster: return 9;
+    default: return -1;
+    }
+}
+
+} // namespace
+
+Tfdigger::Tfdigger() : ui::PuzzleWindow(kCaption, kClientWidth, kClientHeight, kFormColor)
+{
+    ui::setWidgetFont(this, QStringLiteral("MS Sans Serif"), 11);
+
+    QMenuBar *MM1 = menuBar();
+    Zurcksetzen1 = MM1->addAction(kReset);
+    connect(Zurcksetzen1, &QAction::triggered, this, [this] { stufeein(); });
+    // The hidden entry "x" / "enter": Enter restarts the run as well.
+    addShortcut(enterKeys(), [this] { stufeein(); });
+
+    QWidget *P2 = ui::makePanel(client(), QRect(0, 0, kClientWidth, kClientHeight), ui::clWhite);
+    PB1 = new ui::PaintBox(P2, QRect(0, 0, kClientWidth, kClientHeight));
+    PB1->onPaint = [this](ui::Canvas &c) { PB1Paint(c); };
+
+    // A coarse timer would fire every 52 ms and the game would run fast.
+    Timer1 = new QTimer(this);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(kTickMs);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    Timer2 = new QTimer(this);
+    Timer2->setTimerType(Qt::PreciseTimer);
+    Timer2->setInterval(kPollMs);
+    connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
+    Timer1->start();
+    Timer2->start();
+
+    FormCreate();
+}
+
+Tfdigger::~Tfdigger() = default; // the sprites go with the window
+
+void Tfdigger::FormCreate()
+{
+    for (std::size_t i = 0; i < sprites_.size(); ++i)
+        sprites_[i] = ui::picture(kFirstSprite + int(i));
+    digger::GameState &g = game();
+    g.AnimPhase = 0;
+    g.DiamondTotal = 0;
+    g.Lives = kLivesPerOpening;
+    g.KeyRepeat = false;
+    stufeein();
+}
+
+void Tfdigger::stufeein()
+{
+    digger::GameState &g = game();
+    Zurcksetzen1->setText(kReset);
+    if (!Timer1->isActive())
+        Timer1->start();
+    if (g.Lives == 0) {
+        if (g.DiamondTotal != 0)
+            schluss();
+        g.AnimPhase = 0;
+        g.DiamondTotal = 0;
+        g.Lives = kLivesPerOpening;
+    }
+    // A run that followed one ended on the exit uses no life.
+    if (!g.world.ExitReached)
+        --g.Lives;
+    g.world.clear();
+    LoadLevel();
+    g.DiamondsCollected = 0;
+    g.Deadline = ui::clock().monotonicMs() + kRunMs;
+    g.world.ExitReached = false;
+    g.ExitOpen = false;
+    g.world.Running = true;
+    // The old run may have ended while schluss's message was open, and its
+    // tick then stopped itself: the new run must tick all the same.
+    if (!Timer1->isActive())
+        Timer1->start();
+    PB1->update();
+}
+
+void Tfdigger::LoadLevel() { digger::LoadLevel(game()); }
+
+void Tfdigger::test(int dx, int dy)
+{
+    if (digger::stepElf(game(), dx, dy) != digger::StepResult::ReachedExit)
+        return;
+    MarkDoorSolved(kDoor);
+    ui::showMessage(kWon);
+    close();
+}
+
+void Tfdigger::schluss()
+{
+    ui::showMessage(kLost);
+    Zurcksetzen1->setText(kRestart);
+    game().DiamondTotal = 0;
+}
+
+void Tfdigger::Timer1Timer()
+{
+    digger::GameState &g = game();
+    if (g.Deadline - ui::clock().monotonicMs() <= 0)
+        digger::TimeOut(g.world);
+    digger::UpdateWorld(g.world);
+    g.AnimPhase = (g.AnimPhase + 3) % 27;
+    PB1->paintNow();
+    if (!g.world.Running && !g.world.ExitReached && g.Lives == 0) {
+        Timer1->stop();
+        schluss();
+    }
+}
+
+void Tfdigger::Timer2Timer()
+{
+    struct ArrowKey {
+        int key, dx, dy;
+    };
+    static constexpr ArrowKey keys[] = {
+        {Qt::Key_Left, -1, 0}, {Qt::Key_Right, 1, 0}, {Qt::Key_Up, 0, -1}, {Qt::Key_Down, 0, 1}};
+    digger::GameState &g = game();
+    ui::Keyboard &keyboard = ui::Keyboard::instance();
+    for (const ArrowKey &k : keys) {
+        // Every reading of a key also consumes its press, as the first reading
+        // after a tap must count it once and only once.
+        const bool pressed = keyboard.wasPressed(k.key);
+        const bool down = keyboard.isDown(k.key);
+        if (down || (pressed && !g.KeyRepeat)) {
+            g.KeyRepeat = true;
+            test(k.dx, k.dy);
+            return;
+        }
+    }
+    g.KeyRepeat = false;
+}
+
+void Tfdigger::PB1Paint(ui::Canvas &target)
+{
+    digger::GameState &g = game();
+    const int width = target.width();
+    const int height = target.height() + kBitmapExtraHeight;
+    const qreal dpr = target.image().devicePixelRatio();
+    if (bitmap_.isNull() || bitmap_.devicePixelRatio() != dpr || bitmap_.width() != int(width * dpr) ||
+        bitmap_.height() != int(height * dpr))
+        bitmap_ = ui::makeBitmap(width, height, dpr);
+    else
+        bitmap_.fill(Qt::white);
+    {
+        ui::Canvas c(bitmap_);
+        const int left = (width - kBoardWidth) / 2;
+        c.setBrushColor(ui::clBlack);
+        c.rectangle(left + 29, 80, left + 674, 532);
+        for (int col = 1; col <= digger::kFieldCols; ++col)
+            for (int row = 1; row <= digger::kFieldRows; ++row)
+                DrawCell(c, left + kCellSize * col, 50 + kCellSize * row, g.world.at(col, row));
+        for (int k = 1; k <= g.Lives; ++k)
+            c.draw(40 + kCellSize * k, 540, sprites_[kLifeIcon]);
+
+        c.setBrushColor(ui::clWhite);
+        c.setFont(kTextFont, 12, ui::fsBold | ui::fsItalic, ui::clNavy);
+        c.textOut(70, 50, kDiamondsText + QString::number(g.DiamondsRequired));
+        c.textOut(480, 50, kCollectedText + QString::number(g.DiamondsCollected));
+        if (g.world.Running)
+            c.textOut(340, 50, kTimeText + digger::remainingTimeText(g.Deadline - ui::clock().monotonicMs()));
+        c.setFontSize(9);
+        c.textOut(240, 560, kRuleLine1);
+        c.textOut(240, 580, kRuleLine2);
+    }
+    target.draw(0, kBitmapShownAt, bitmap_);
+    // At least, not exactly: a 17th diamond collected before the first paint
+    // after the 16th must not keep the exit shut for good.
+    if (g.DiamondsCollected >= g.DiamondsRequired)
+        g.ExitOpen = true;
+}
+
+void Tfdigger::DrawCell(ui::Canvas &c, int x, int y, char code) const
+{
+    const int sprite = spriteIndex(code);
+    if (sprite < 0)
+        return;
+    c.draw(x, y, sprites_[std::size_t(sprite)]);
+    const digger::GameState &g = game();
+    const int p = g.AnimPhase;
+    if (code == digger::kDiamond) {
+        // Two black bars climb through the diamond: its glitter.
+        c.setBrushColor(ui::clBlack);
+        for (int q : {p, (p + 16) % 27})
+            c.rectangle(x, y + 27 - q, x + kCellSize, y + 32 - q);
+    } else if (code == digger::kExit && g.ExitOpen) {
+        // The open exit pulses; the wide pen stays for the rest of the paint.
+        const int cx = x + 16, cy = y + 16, h = p / 2;
+        c.setPenWidth(3);
+        c.moveTo(cx - h, cy - h);
+        c.lineTo(cx + h, cy - h);
+        c.lineTo(cx + h, cy + h);
+        c.lineTo(cx - h, cy + h);
+        c.lineTo(cx - h, cy - h);
+    }
+}
