@@ -361,7 +361,7 @@ Tfmathsudoku::Tfmathsudoku()
     p1p4_->setTextFormat(Qt::PlainText);
     ui::setWidgetFont(p1p4_, kFont, 15, ui::fsBold);
     auto *statusLayout = new QVBoxLayout(statusFrame_);
-    statusLayout->setContentsMargins(1, 1, 1, 1);
+    statusLayout->setContentsMargins(0, 0, 0, 0);
     statusLayout->addWidget(p1p4_);
 
     pb4_ = new ui::PaintBox(panel13_, QRect(0, 0, 0, 0));
@@ -372,8 +372,10 @@ Tfmathsudoku::Tfmathsudoku()
     edit3_ = ui::makeEdit(panel21_, QRect(8, 10, 81, 22));
     ui::setWidgetFont(edit3_, kFont, 12);
     edit3_->installEventFilter(this);
-    d8_ = ui::makeButton(panel21_, QRect(96, 8, 32, 25), ui::mapSymbolText(QStringLiteral("Symbol"), QString(QChar(0xBF))));
-    d8_->setFont(ui::fontPx(QStringLiteral("Symbol"), 16));
+    // Character 191 of the Symbol font: the return arrow.
+    const QString symbol = QStringLiteral("Symbol");
+    d8_ = ui::makeButton(panel21_, QRect(96, 8, 32, 25), ui::mapSymbolText(symbol, QString(QChar(0xBF))));
+    d8_->setFont(ui::fontPx(symbol, 16));
     connect(d8_, &QPushButton::clicked, this, [this] { D8Click(); });
     panel21_->hide();
 

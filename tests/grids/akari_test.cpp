@@ -252,6 +252,9 @@ TEST(LampBoardRules, LampPictureIsABulbOnWhite)
 // ---------------------------------------------------------------- window
 
 class LampWindow : public ::testing::Test {
+public:
+    static QPoint centre(int c, int r) { return {43 + 50 * (c - 1) + 25, 27 + 50 * (r - 1) + 25}; }
+
 protected:
     void SetUp() override
     {
@@ -260,24 +263,23 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    static QPoint centre(int c, int r) { return {43 + 50 * (c - 1) + 25, 27 + 50 * (r - 1) + 25}; }
-
     void press(QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
         QTest::mouseClick(w->pb1(), button, Qt::NoModifier, at);
         QCoreApplication::processEvents();
     }
 
-    // A white cell of the board as shown, and one that its lamp would light.
+    // A white cell below the top row, with a white cell below it.
     QPoint firstWhiteWithUnlitNeighbourBelow() const
     {
         for (int c = 1; c <= 10; ++c)
-            for (int r = 1; r < 10; ++r)
+            for (int r = 2; r < 10; ++r)
                 if (w->board().isWhite(c, r) && w->board().isWhite(c, r + 1))
                     return {c, r};
         return {};
     }
 
+    testing_support::FakeClock clock; // 12:00:00.000 turns and flips the board top to bottom
     testing_support::MessageRecorder messages;
     std::unique_ptr<Tfakari> w;
 };
@@ -307,9 +309,14 @@ TEST_F(LampWindow, LayoutAndBoardAt43And27)
             const QPoint p = centre(c, r) + QPoint(-15, 18); // clear of numbers and lamps
             EXPECT_EQ(pixelAt(img, p.x(), p.y()), w->board().isWhite(c, r) ? ui::clWhite : ui::clBlack);
         }
-    // Neighbouring cells share one grey line at the pitch of 50.
+    // Squares of 51 px at a pitch of 50: neighbours share one grey line.
     const QPoint white = firstWhiteWithUnlitNeighbourBelow();
-    EXPECT_EQ(pixelAt(img, 43 + 50 * (white.x() - 1) + 20, 27 + 50 * white.y()), ui::clGray);
+    const int x = 43 + 50 * (white.x() - 1) + 20, y = 27 + 50 * white.y();
+    EXPECT_EQ(pixelAt(img, x, y - 50), ui::clGray);
+    EXPECT_EQ(pixelAt(img, x, y - 49), ui::clWhite);
+    EXPECT_EQ(pixelAt(img, x, y - 1), ui::clWhite);
+    EXPECT_EQ(pixelAt(img, x, y), ui::clGray);
+    EXPECT_EQ(pixelAt(img, x, y + 1), ui::clWhite);
 }
 
 TEST_F(LampWindow, NumbersShowInWhiteOnBlack)
@@ -397,13 +404,37 @@ TEST_F(LampWindow, ReturningToTheWindowKeepsTheLamps)
     EXPECT_TRUE(w->board().hasLamp(cell.x(), cell.y()));
 }
 
-TEST_F(LampWindow, TheLastLampWinsOnceAfterTheLitBoardIsShown)
+// Opening at 12:00:00 and a few milliseconds: the clock seeds the three tosses.
+struct OpeningTime {
+    int millisecond;
+    Orientation orientation;
+};
+
+class LampWindowOpened : public ::testing::TestWithParam<OpeningTime> {
+protected:
+    void SetUp() override
+    {
+        clock.utc = QTime(12, 0, 0, GetParam().millisecond);
+        w = std::make_unique<Tfakari>();
+        testing_support::showAndWait(w.get());
+        QCoreApplication::processEvents();
+    }
+
+    testing_support::FakeClock clock;
+    testing_support::MessageRecorder messages;
+    std::unique_ptr<Tfakari> w;
+};
+
+TEST_P(LampWindowOpened, TheLastLampWinsOnceAfterTheLitBoardIsShown)
 {
+    const LampBoard expected = boardIn(GetParam().orientation);
     QList<QPoint> lamps;
     for (int c = 1; c <= 10; ++c)
-        for (int r = 1; r <= 10; ++r)
+        for (int r = 1; r <= 10; ++r) {
+            ASSERT_EQ(w->board().kind(c, r), expected.kind(c, r));
             if (w->board().kind(c, r) == LampBoard::kSolutionLamp)
                 lamps << QPoint(c, r);
+        }
     ASSERT_EQ(lamps.size(), 22);
 
     bool shownLit = false, openWhileAsked = false;
@@ -414,7 +445,7 @@ TEST_F(LampWindow, TheLastLampWinsOnceAfterTheLitBoardIsShown)
         for (int c = 1; c <= 10; ++c)
             for (int r = 1; r <= 10; ++r)
                 if (w->board().isWhite(c, r)) {
-                    const QPoint p = centre(c, r) + QPoint(-15, 18);
+                    const QPoint p = LampWindow::centre(c, r) + QPoint(-15, 18);
                     shownLit = shownLit && pixelAt(shown, p.x(), p.y()) == kLit;
                 }
         w->pb1()->update(); // a repaint while the box is open asks nothing again
@@ -422,7 +453,8 @@ TEST_F(LampWindow, TheLastLampWinsOnceAfterTheLitBoardIsShown)
     };
 
     for (qsizetype i = 0; i < lamps.size(); ++i) {
-        press(centre(lamps[i].x(), lamps[i].y()));
+        QTest::mouseClick(w->pb1(), Qt::LeftButton, Qt::NoModifier, LampWindow::centre(lamps[i].x(), lamps[i].y()));
+        QCoreApplication::processEvents();
         if (i + 1 < lamps.size()) {
             ASSERT_TRUE(messages.messages.isEmpty());
         }
@@ -434,3 +466,9 @@ TEST_F(LampWindow, TheLastLampWinsOnceAfterTheLitBoardIsShown)
     EXPECT_TRUE(IsDoorSolved(2));
     EXPECT_FALSE(w->isVisible());
 }
+
+INSTANTIATE_TEST_SUITE_P(EightOrientations, LampWindowOpened,
+                         ::testing::Values(OpeningTime{9, {false, false, false}}, OpeningTime{4, {false, false, true}},
+                                           OpeningTime{6, {false, true, false}}, OpeningTime{7, {false, true, true}},
+                                           OpeningTime{3, {true, false, false}}, OpeningTime{22, {true, false, true}},
+                                           OpeningTime{0, {true, true, false}}, OpeningTime{1, {true, true, true}}));

@@ -311,10 +311,15 @@ TEST_F(MathSudokuWindow, LayoutFollowsTheSixtyPercentBoardArea)
 TEST_F(MathSudokuWindow, BoardIsDrawnAt77And41)
 {
     const QImage img = board();
-    // Grey lines shared by neighbouring cells; cells white inside.
-    EXPECT_EQ(pixelAt(img, 77 + 48, 41 + 10), ui::clGray);
-    EXPECT_EQ(pixelAt(img, 77 + 10, 41 + 48), ui::clGray);
-    EXPECT_EQ(pixelAt(img, 77 + 30, 41 + 30), ui::clWhite);
+    // Squares of 49 px at a pitch of 48: neighbours share one grey line; the
+    // lines between boxes are black.
+    for (int k = 1; k <= 8; ++k) {
+        const ui::TColor line = k % 3 == 0 ? ui::clBlack : ui::clGray;
+        EXPECT_EQ(pixelAt(img, 77 + 48 * k, 41 + 10), line) << k;
+        EXPECT_EQ(pixelAt(img, 77 + 10, 41 + 48 * k), line) << k;
+        EXPECT_EQ(pixelAt(img, 77 + 48 * k + 1, 41 + 10), ui::clWhite) << k;
+        EXPECT_EQ(pixelAt(img, 77 + 48 * k - 2, 41 + 10), ui::clWhite) << k;
+    }
     // Black box lines, 2 px.
     EXPECT_EQ(pixelAt(img, 77 + 144, 41 + 10), ui::clBlack);
     EXPECT_EQ(pixelAt(img, 77 + 10, 41 + 288), ui::clBlack);
