@@ -240,7 +240,7 @@ TEST(Labyrinth, TheBuiltInLevel)
     EXPECT_EQ(g.world.count(kConverterWall), 5);
     EXPECT_EQ(g.world.at(14, 5), kCirclingMonster);
     EXPECT_EQ(g.world.at(3, 10), kVerticalMonster);
-    // The row of the table holds it in column 13, beside a wall in column 12.
+    // Row 13 of the level holds it in column 13, beside a wall in column 12.
     EXPECT_EQ(g.world.at(13, 13), kHorizontalMonster);
     EXPECT_EQ(g.world.at(12, 13), kWall);
     EXPECT_EQ(g.world.at(2, 13), kExit);
