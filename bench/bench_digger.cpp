@@ -32,17 +32,18 @@ void tick(Tfdigger &window, QImage &picture)
     window.PB1Paint(c);
 }
 
-// The built-in level at the start of a run.
+// The built-in level at the start of a run, at the screen's pixel ratio
+// given as the argument in percent.
 void DiggerTick(benchmark::State &state)
 {
     QuietDigger d;
-    QImage picture = ui::makeBitmap(789, 592);
+    QImage picture = ui::makeBitmap(789, 592, state.range(0) / 100.0);
     for (auto _ : state) {
         tick(d.window, picture);
         benchmark::DoNotOptimize(picture.constBits());
     }
 }
-BENCHMARK(DiggerTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DiggerTick)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 // The worst board to draw: a sprite in each of the 280 cells, half of them
 // glittering diamonds (each resting on a wall, so nothing moves), and the

@@ -220,6 +220,7 @@ void Tfdigger::PB1Paint(ui::Canvas &target)
         bitmap_ = ui::makeBitmap(width, height, dpr);
     else
         bitmap_.fill(Qt::white);
+    fitSpritesTo(dpr);
     {
         ui::Canvas c(bitmap_);
         const int left = (width - kBoardWidth) / 2;
@@ -229,7 +230,7 @@ void Tfdigger::PB1Paint(ui::Canvas &target)
             for (int row = 1; row <= digger::kFieldRows; ++row)
                 DrawCell(c, left + kCellSize * col, 50 + kCellSize * row, g.world.at(col, row));
         for (int k = 1; k <= g.Lives; ++k)
-            c.draw(40 + kCellSize * k, 540, sprites_[kLifeIcon]);
+            c.draw(40 + kCellSize * k, 540, shown_[kLifeIcon]);
 
         c.setBrushColor(ui::clWhite);
         c.setFont(kTextFont, 12, ui::fsBold | ui::fsItalic, ui::clNavy);
@@ -248,12 +249,26 @@ void Tfdigger::PB1Paint(ui::Canvas &target)
         g.ExitOpen = true;
 }
 
+void Tfdigger::fitSpritesTo(qreal ratio)
+{
+    if (ratio == shownRatio_)
+        return;
+    shownRatio_ = ratio;
+    const int size = qRound(kCellSize * ratio);
+    for (std::size_t i = 0; i < sprites_.size(); ++i) {
+        // Whole pixels grow as blocks, as the pictures were drawn.
+        shown_[i] = sprites_[i].scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                        .convertToFormat(QImage::Format_RGB32);
+        shown_[i].setDevicePixelRatio(ratio);
+    }
+}
+
 void Tfdigger::DrawCell(ui::Canvas &c, int x, int y, char code) const
 {
     const int sprite = spriteIndex(code);
     if (sprite < 0)
         return;
-    c.draw(x, y, sprites_[std::size_t(sprite)]);
+    c.draw(x, y, shown_[std::size_t(sprite)]);
     const digger::GameState &g = game();
     const int p = g.AnimPhase;
     if (code == digger::kDiamond) {

@@ -57,7 +57,12 @@ public:
 
 private:
     void FormCreate();
+    // The sprites at the screen's pixel ratio, made once per ratio, so a
+    // paint never scales them.
+    void fitSpritesTo(qreal ratio);
 
     QImage bitmap_; // the off-screen picture, 40 pixels higher than PB1
     std::array<QImage, 11> sprites_{};
+    std::array<QImage, 11> shown_{};
+    qreal shownRatio_ = 0;
 };
