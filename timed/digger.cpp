@@ -60,6 +60,13 @@ constexpr int kBoardWidth = 704; // the board with its frame, to centre it
 constexpr int kFirstSprite = 4400;
 constexpr int kLifeIcon = 10; // index of the elf on white
 
+// The arrow keys in the order the poll checks them, with their steps.
+struct ArrowKey {
+    int key, dx, dy;
+};
+constexpr ArrowKey kArrowKeys[] = {
+    {Qt::Key_Left, -1, 0}, {Qt::Key_Right, 1, 0}, {Qt::Key_Up, 0, -1}, {Qt::Key_Down, 0, 1}};
+
 // Sprite index (resource number - 4400) of a cell code, or -1 for nothing.
 int spriteIndex(char code)
 {
@@ -121,6 +128,10 @@ void Tfdigger::FormCreate()
     g.DiamondTotal = 0;
     g.Lives = kLivesPerOpening;
     g.KeyRepeat = false;
+    // Arrow presses made before the window opened (moving about the
+    // calendar) are not steps of the elf.
+    for (const ArrowKey &k : kArrowKeys)
+        ui::Keyboard::instance().wasPressed(k.key);
     stufeein();
 }
 
@@ -188,14 +199,9 @@ void Tfdigger::Timer1Timer()
 
 void Tfdigger::Timer2Timer()
 {
-    struct ArrowKey {
-        int key, dx, dy;
-    };
-    static constexpr ArrowKey keys[] = {
-        {Qt::Key_Left, -1, 0}, {Qt::Key_Right, 1, 0}, {Qt::Key_Up, 0, -1}, {Qt::Key_Down, 0, 1}};
     digger::GameState &g = game();
     ui::Keyboard &keyboard = ui::Keyboard::instance();
-    for (const ArrowKey &k : keys) {
+    for (const ArrowKey &k : kArrowKeys) {
         // Every reading of a key also consumes its press, as the first reading
         // after a tap must count it once and only once.
         const bool pressed = keyboard.wasPressed(k.key);

@@ -402,6 +402,22 @@ TEST_F(DiggerWindow, ArrowKeysArePolledInOrderLeftRightUpDown)
     QTest::keyRelease(window.get(), Qt::Key_Right);
 }
 
+TEST_F(DiggerWindow, ArrowPressesFromBeforeTheOpeningAreNoSteps)
+{
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    window = openWindow();
+    window->Timer2Timer();
+    EXPECT_EQ(game().ElfCol, 2);
+    EXPECT_EQ(game().ElfRow, 2);
+    // A key still held when the window opens does move the elf.
+    QTest::keyPress(window.get(), Qt::Key_Right);
+    window = openWindow();
+    window->Timer2Timer();
+    EXPECT_EQ(game().ElfCol, 3);
+    QTest::keyRelease(window.get(), Qt::Key_Right);
+}
+
 // The built-in level played at the timers' own pace: a tick every 55 ms, a
 // poll every 100 ms taking the next step of the script ('.' is no key).
 TEST_F(DiggerWindow, ScriptedPlayThroughWinsTheBuiltInLevel)
