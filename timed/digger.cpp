@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 namespace digger {
 
@@ -221,8 +222,8 @@ void Tfdigger::PB1Paint(ui::Canvas &target)
     const int width = target.width();
     const int height = target.height() + kBitmapExtraHeight;
     const qreal dpr = target.image().devicePixelRatio();
-    if (bitmap_.isNull() || bitmap_.devicePixelRatio() != dpr || bitmap_.width() != int(width * dpr) ||
-        bitmap_.height() != int(height * dpr))
+    if (bitmap_.isNull() || bitmap_.devicePixelRatio() != dpr || bitmap_.width() != int(std::ceil(width * dpr)) ||
+        bitmap_.height() != int(std::ceil(height * dpr)))
         bitmap_ = ui::makeBitmap(width, height, dpr);
     else
         bitmap_.fill(Qt::white);
