@@ -3,6 +3,7 @@
 #include "app/doors.h"
 #include "app/ukalender2.h"
 #include "ui/platform.h"
+#include "ui/window.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -36,6 +37,8 @@ int main(int argc, char **argv)
     calendar.hide();
     for (int door = 1; door <= 24; ++door) {
         std::unique_ptr<QDialog> w(createDoorWindow(door));
+        if (w->metaObject() == &ui::PuzzleWindow::staticMetaObject)
+            continue; // the empty window of a door whose puzzle is not built yet
         save(w.get(), out.filePath(QString("door%1.png").arg(door, 2, 10, QChar('0'))));
         w->close();
     }
