@@ -9,13 +9,14 @@ build=${1:-$root/build}
 runs=${2:-30}
 cmake --build "$build" --target knobelfenster minimal_qt startwatch >/dev/null
 
-display=:77
-Xvfb $display -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 runtime=$(mktemp -d)
-trap 'kill $xvfb; rm -rf "$runtime"' EXIT
-sleep 1
-export DISPLAY=$display XDG_RUNTIME_DIR=$runtime
+Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$runtime/display" 2>/dev/null &
+xvfb=$!
+trap 'kill $xvfb; wait $xvfb 2>/dev/null; rm -rf "$runtime"' EXIT
+for _ in $(seq 100); do [ -s "$runtime/display" ] && break; sleep 0.1; done
+display=":$(head -n1 "$runtime/display")"
+mkdir -m 700 "$runtime/xdg"
+export DISPLAY=$display XDG_RUNTIME_DIR=$runtime/xdg
 unset QT_QPA_PLATFORM
 
 ours=(); base=()

@@ -1,6 +1,7 @@
 // Renders the calendar and every door's window to PNG files, so the program
 // can be seen without running it. Usage: knobel_screenshots OUTPUT_DIR
 #include "app/doors.h"
+#include "app/uergebnis.h"
 #include "app/ukalender2.h"
 #include "ui/platform.h"
 #include "ui/window.h"
@@ -34,6 +35,11 @@ int main(int argc, char **argv)
 
     Tfadvent calendar(&createDoorWindow);
     save(&calendar, out.filePath("calendar.png"));
+    // The same calendar after a few doors were solved.
+    for (int door : {3, 7, 18})
+        MarkDoorSolved(door);
+    calendar.update();
+    save(&calendar, out.filePath("calendar-solved.png"));
     calendar.hide();
     for (int door = 1; door <= 24; ++door) {
         std::unique_ptr<QDialog> w(createDoorWindow(door));

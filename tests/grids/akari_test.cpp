@@ -395,12 +395,7 @@ TEST_F(LampWindow, ReturningToTheWindowKeepsTheLamps)
 {
     const QPoint cell = firstWhiteWithUnlitNeighbourBelow();
     press(centre(cell.x(), cell.y()));
-    QEvent deactivate(QEvent::WindowDeactivate);
-    QApplication::sendEvent(w.get(), &deactivate);
-    QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(w.get(), &activate);
-    w->hide();
-    testing_support::showAndWait(w.get());
+    testing_support::leaveAndReturn(w.get());
     EXPECT_TRUE(w->board().hasLamp(cell.x(), cell.y()));
 }
 

@@ -497,12 +497,7 @@ TEST_F(MathSudokuWindow, ResetButtonRestoresTheFreshBoard)
 TEST_F(MathSudokuWindow, ReturningToTheWindowKeepsTheBoard)
 {
     enter("C3", QStringLiteral("9"));
-    QEvent deactivate(QEvent::WindowDeactivate);
-    QApplication::sendEvent(w.get(), &deactivate);
-    QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(w.get(), &activate);
-    w->hide();
-    testing_support::showAndWait(w.get());
+    testing_support::leaveAndReturn(w.get());
     EXPECT_EQ(w->sudoku().cell(2, 2), QStringLiteral("9"));
 }
 

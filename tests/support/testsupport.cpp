@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace testing_support {
@@ -47,6 +48,16 @@ void showAndWait(QWidget *w)
 {
     w->show();
     (void)QTest::qWaitForWindowExposed(w);
+}
+
+void leaveAndReturn(QWidget *w)
+{
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(w, &deactivate);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(w, &activate);
+    w->hide();
+    showAndWait(w);
 }
 
 } // namespace testing_support

@@ -54,4 +54,8 @@ ui::TColor pixelAt(const QImage &img, int x, int y);
 // Shows a window and waits until it is exposed.
 void showAndWait(QWidget *w);
 
+// The focus leaves a shown window and comes back, and the window is hidden
+// and shown again: what a message box or another program does to it.
+void leaveAndReturn(QWidget *w);
+
 } // namespace testing_support

@@ -6,15 +6,19 @@
 set -u
 program=$1
 tmp=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
+xvfb=""
+cleanup() {
+    if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; fi
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
 
-# A free display number.
-for n in $(seq 91 140); do
-    [ -e /tmp/.X$n-lock ] || { display=:$n; break; }
-done
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and writes its number once it accepts clients.
+Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$tmp/display" 2>"$tmp/xvfb.log" &
 xvfb=$!
-for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+if [ ! -s "$tmp/display" ]; then echo "Xvfb did not start"; cat "$tmp/xvfb.log"; exit 1; fi
+display=":$(head -n1 "$tmp/display")"
 
 mkdir -m 700 "$tmp/runtime"
 env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" DISPLAY="$display" "$program" >"$tmp/out.log" 2>"$tmp/err.log" &
