@@ -3,14 +3,22 @@
 #include <QFile>
 #include <QHash>
 #include <csetjmp>
+#include <cstring>
 #include <cstdio>
 #include <jpeglib.h>
 
 namespace ui {
 
 namespace {
+struct Baked {
+    int width, height, format;
+    const unsigned char *data;
+    int size;
+};
+
 struct Registry {
     QHash<QString, PictureMaker> makers;
+    QHash<QString, Baked> baked;
     QHash<int, QString> numbers;
     QHash<QString, QImage> made;
 };
@@ -32,7 +40,47 @@ QImage loadEmbedded(const QString &lower)
         return img;
     return QImage(base + QStringLiteral(".gif"));
 }
+
+QImage unpack(const Baked &b)
+{
+    const QByteArray pixels = qUncompress(b.data, b.size);
+    QImage img(b.width, b.height, QImage::Format(b.format));
+    if (img.isNull() || pixels.size() != img.sizeInBytes())
+        return {};
+    std::memcpy(img.bits(), pixels.constData(), size_t(pixels.size()));
+    return img;
+}
 } // namespace
+
+BakedPicture::BakedPicture(const char *name, int width, int height, int format, const unsigned char *data, int size)
+{
+    registry().baked.insert(QString::fromLatin1(name).toLower(), Baked{width, height, format, data, size});
+}
+
+QStringList drawnPictureNames()
+{
+    QStringList names = registry().makers.keys();
+    names.sort();
+    return names;
+}
+
+QStringList bakedPictureNames()
+{
+    QStringList names = registry().baked.keys();
+    names.sort();
+    return names;
+}
+
+QImage drawPicture(const QString &name)
+{
+    const PictureMaker maker = registry().makers.value(name.toLower(), nullptr);
+    return maker ? maker() : QImage();
+}
+
+QByteArray packPicture(const QImage &image)
+{
+    return qCompress(image.constBits(), int(image.sizeInBytes()), 9);
+}
 
 PictureRegistration::PictureRegistration(const char *name, PictureMaker maker, int number)
 {
@@ -48,8 +96,14 @@ const QImage &picture(const QString &name)
     const QString lower = name.toLower();
     auto it = r.made.find(lower);
     if (it == r.made.end()) {
-        const PictureMaker maker = r.makers.value(lower, nullptr);
-        it = r.made.insert(lower, maker ? maker() : loadEmbedded(lower));
+        QImage img;
+        if (auto baked = r.baked.constFind(lower); baked != r.baked.constEnd())
+            img = unpack(*baked);
+        if (img.isNull()) {
+            const PictureMaker maker = r.makers.value(lower, nullptr);
+            img = maker ? maker() : loadEmbedded(lower);
+        }
+        it = r.made.insert(lower, img);
     }
     return *it;
 }
