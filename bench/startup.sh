@@ -10,7 +10,7 @@ runs=${2:-30}
 cmake --build "$build" --target knobelfenster minimal_qt startwatch >/dev/null
 
 runtime=$(mktemp -d)
-Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$runtime/display" 2>/dev/null &
+Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$runtime/display" 2>/dev/null &
 xvfb=$!
 trap 'kill $xvfb; wait $xvfb 2>/dev/null; rm -rf "$runtime"' EXIT
 for _ in $(seq 100); do [ -s "$runtime/display" ] && break; sleep 0.1; done
