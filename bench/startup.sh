@@ -21,15 +21,18 @@ unset QT_QPA_PLATFORM
 
 ours=(); base=()
 for i in $(seq "$runs"); do
-    ours+=("$("$build/bench/startwatch" Knobelfenster "$build/knobelfenster")")
-    base+=("$("$build/bench/startwatch" Minimal "$build/bench/minimal_qt")")
+    # The calendar counts as painted when the left edge of its first red
+    # door frame shows; the minimal program when its fill colour shows.
+    ours+=("$("$build/bench/startwatch" Knobelfenster 62 120 ff0000 "$build/knobelfenster")")
+    base+=("$("$build/bench/startwatch" Minimal 100 100 123456 "$build/bench/minimal_qt")")
 done
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
-ours_ms=$(printf '%s\n' "${ours[@]}" | cut -d' ' -f1 | median)
-base_ms=$(printf '%s\n' "${base[@]}" | cut -d' ' -f1 | median)
-ours_kb=$(printf '%s\n' "${ours[@]}" | cut -d' ' -f2 | median)
-base_kb=$(printf '%s\n' "${base[@]}" | cut -d' ' -f2 | median)
+column() { printf '%s\n' "${@:2}" | cut -d' ' -f"$1" | median; }
+ours_map=$(column 1 "${ours[@]}"); base_map=$(column 1 "${base[@]}")
+ours_ms=$(column 2 "${ours[@]}"); base_ms=$(column 2 "${base[@]}")
+ours_kb=$(column 3 "${ours[@]}"); base_kb=$(column 3 "${base[@]}")
 echo "runs: $runs each, alternating"
-echo "start to mapped window (median): calendar ${ours_ms} ms, minimal Qt ${base_ms} ms, ratio $(awk "BEGIN{printf \"%.2f\", $ours_ms/$base_ms}")"
+echo "start to mapped window (median): calendar ${ours_map} ms, minimal Qt ${base_map} ms, ratio $(awk "BEGIN{printf \"%.2f\", $ours_map/$base_map}")"
+echo "start to first paint on screen (median): calendar ${ours_ms} ms, minimal Qt ${base_ms} ms, ratio $(awk "BEGIN{printf \"%.2f\", $ours_ms/$base_ms}")"
 echo "peak memory (median): calendar $((ours_kb / 1024)) MiB, minimal Qt $((base_kb / 1024)) MiB, ratio $(awk "BEGIN{printf \"%.2f\", $ours_kb/$base_kb}")"

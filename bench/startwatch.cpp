@@ -1,13 +1,15 @@
-// startwatch NAME PROGRAM [ARGS...]
+// startwatch NAME X Y RRGGBB PROGRAM [ARGS...]
 // Starts PROGRAM, waits until a top-level window titled NAME is mapped on the
-// X display, waits a moment for its first paint, ends it with SIGTERM and
-// prints "<milliseconds to map> <peak resident KiB>".
+// X display and then until the window's pixel (X, Y) shows the colour RRGGBB,
+// that is until the first paint has reached the screen. Ends the program with
+// SIGTERM and prints "<ms to mapped> <ms to painted> <peak resident KiB>".
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <sys/resource.h>
@@ -26,34 +28,55 @@ bool titled(Display *d, Window w, const char *name)
     return match;
 }
 
-bool findTitled(Display *d, Window w, const char *name)
+// The window titled NAME at or below w, or 0.
+Window findTitled(Display *d, Window w, const char *name)
 {
     if (titled(d, w, name))
-        return true;
+        return w;
     Window root, parent, *children = nullptr;
     unsigned n = 0;
     if (!XQueryTree(d, w, &root, &parent, &children, &n))
-        return false;
-    bool found = false;
+        return 0;
+    Window found = 0;
     for (unsigned i = 0; i < n && !found; ++i)
         found = findTitled(d, children[i], name);
     if (children)
         XFree(children);
     return found;
 }
+
+int ignoreErrors(Display *, XErrorEvent *) { return 0; }
+
+bool showsColour(Display *d, Window w, int x, int y, unsigned long rgb)
+{
+    XImage *image = XGetImage(d, w, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return false;
+    const bool match = (XGetPixel(image, 0, 0) & 0xffffff) == rgb;
+    XDestroyImage(image);
+    return match;
+}
+
+double msSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: startwatch NAME PROGRAM [ARGS...]\n");
+    if (argc < 6) {
+        std::fprintf(stderr, "usage: startwatch NAME X Y RRGGBB PROGRAM [ARGS...]\n");
         return 2;
     }
+    const int x = std::atoi(argv[2]), y = std::atoi(argv[3]);
+    const unsigned long rgb = std::strtoul(argv[4], nullptr, 16);
     Display *d = XOpenDisplay(nullptr);
     if (!d) {
         std::fprintf(stderr, "no X display\n");
         return 2;
     }
+    XSetErrorHandler(ignoreErrors); // a window may vanish between query and read
     const Window root = DefaultRootWindow(d);
     XSelectInput(d, root, SubstructureNotifyMask);
     XSync(d, False);
@@ -61,27 +84,41 @@ int main(int argc, char **argv)
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
-        execv(argv[2], argv + 2);
+        execv(argv[5], argv + 5);
         _exit(127);
     }
-    double ms = -1;
-    while (ms < 0) {
+    auto ended = [pid] {
+        int status;
+        return waitpid(pid, &status, WNOHANG) == pid;
+    };
+    Window window = 0;
+    double mapped = -1;
+    while (!window) {
         XEvent ev;
         XNextEvent(d, &ev);
-        if (ev.type == MapNotify && findTitled(d, ev.xmap.window, argv[1]))
-            ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        int status;
-        if (waitpid(pid, &status, WNOHANG) == pid) {
+        if (ev.type == MapNotify && (window = findTitled(d, ev.xmap.window, argv[1])))
+            mapped = msSince(start);
+        if (ended()) {
             std::fprintf(stderr, "program ended before its window showed\n");
             return 1;
         }
     }
-    usleep(300000); // first paint and settling
+    double painted = -1;
+    while (painted < 0) {
+        if (showsColour(d, window, x, y, rgb))
+            painted = msSince(start);
+        else if (ended() || msSince(start) > 10000) {
+            std::fprintf(stderr, "the window never showed its first paint\n");
+            return 1;
+        } else
+            usleep(200);
+    }
+    usleep(300000); // let it settle, so the memory peak covers a running program
     kill(pid, SIGTERM);
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    std::printf("%.1f %ld\n", ms, usage.ru_maxrss);
+    std::printf("%.1f %.1f %ld\n", mapped, painted, usage.ru_maxrss);
     XCloseDisplay(d);
     return 0;
 }
