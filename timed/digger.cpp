@@ -118,7 +118,13 @@ Tfdigger::Tfdigger() : ui::PuzzleWindow(kCaption, kClientWidth, kClientHeight, k
     FormCreate();
 }
 
-Tfdigger::~Tfdigger() = default; // the sprites go with the window
+Tfdigger::~Tfdigger() { FormDestroy(); }
+
+void Tfdigger::FormDestroy()
+{
+    sprites_.fill(QImage());
+    shown_.fill(QImage());
+}
 
 void Tfdigger::FormCreate()
 {
@@ -140,11 +146,14 @@ void Tfdigger::stufeein()
 {
     digger::GameState &g = game();
     Zurcksetzen1->setText(kReset);
-    if (!Timer1->isActive())
-        Timer1->start();
     if (g.Lives == 0) {
-        if (g.DiamondTotal != 0)
+        if (g.DiamondTotal != 0) {
+            // The last run is given up: it stands still under the message, so
+            // the elf cannot play on in it and its end is reported only once.
+            Timer1->stop();
+            g.world.Running = false;
             schluss();
+        }
         g.AnimPhase = 0;
         g.DiamondTotal = 0;
         g.Lives = kLivesPerOpening;
@@ -159,8 +168,7 @@ void Tfdigger::stufeein()
     g.world.ExitReached = false;
     g.ExitOpen = false;
     g.world.Running = true;
-    // The old run may have ended while schluss's message was open, and its
-    // tick then stopped itself: the new run must tick all the same.
+    // The tick runs again, also after the last run's end had stopped it.
     if (!Timer1->isActive())
         Timer1->start();
     PB1->update();

@@ -57,6 +57,7 @@ public:
 
 private:
     void FormCreate();
+    void FormDestroy(); // gives the sprites back
     // The sprites at the screen's pixel ratio, made once per ratio, so a
     // paint never scales them.
     void fitSpritesTo(qreal ratio);

@@ -263,28 +263,31 @@ TEST_F(DiggerWindow, RestartDuringTheLastRunReportsItWhenADiamondWasCollected)
     EXPECT_EQ(window->Zurcksetzen1->text(), "Neustart");
 }
 
-TEST_F(DiggerWindow, NewRunTicksEvenIfTheOldOneEndedUnderTheRestartMessage)
+TEST_F(DiggerWindow, GivingUpTheLastRunFreezesItUnderTheMessage)
 {
     for (int run = 1; run <= 4; ++run)
         window->Zurcksetzen1->trigger();
     window->test(1, 0);
     window->test(1, 0);
-    // While the message of the restart is open, the old run times out, and
-    // its tick stops itself and reports the loss as well.
-    bool inside = false;
+    // While the message of the restart is open, the old run neither ticks
+    // (so it cannot end and be reported a second time) nor lets the elf on.
+    int opened = 0;
     messages.whileOpen = [&](const QString &) {
-        if (inside)
+        if (++opened > 1)
             return;
-        inside = true;
-        timeOut();
         EXPECT_FALSE(window->Timer1->isActive());
+        clock.monotonic = game().Deadline;
+        window->test(1, 0);
+        EXPECT_EQ(game().world.at(4, 2), kElf);
+        EXPECT_EQ(game().world.at(5, 2), kDiamond);
     };
     QTest::keyClick(window.get(), Qt::Key_Return);
-    EXPECT_EQ(messages.messages, (QStringList{kLost, kLost}));
+    EXPECT_EQ(messages.messages, QStringList{kLost});
     EXPECT_TRUE(window->Timer1->isActive());
     EXPECT_TRUE(game().world.Running);
     EXPECT_EQ(game().Lives, 4);
     EXPECT_EQ(game().world.at(2, 2), kElf);
+    EXPECT_EQ(game().Deadline, clock.monotonic + 200000);
 }
 
 TEST_F(DiggerWindow, WinningMarksTheDoorClosesAndCarriesIntoTheNextOpening)
