@@ -20,12 +20,12 @@ constexpr int kSize = 32;
 const QColor kBlack(0, 0, 0);
 const QColor kMaroon(128, 0, 0);
 const QColor kGreen(0, 128, 0);
-const QColor kOlive(128, 128, 0);
 const QColor kNavy(0, 0, 128);
 const QColor kRed(255, 0, 0);
 const QColor kLime(0, 255, 0);
 const QColor kYellow(255, 255, 0);
 const QColor kBlue(0, 0, 255);
+const QColor kSilver(192, 192, 192);
 const QColor kWhite(255, 255, 255);
 
 QImage blank(const QColor &background)
@@ -57,8 +57,9 @@ QImage drawExit()
     return img;
 }
 
-// The elf: a frog-faced little fellow with bulging eyes on top of a wide
-// yellow head, a broad mouth, red jacket with yellow hands, green legs.
+// The elf: a Christmas elf in a red pointed cap with a white brim and
+// pompom, a yellow face with pointed ears, a red jacket with a belt, yellow
+// hands, green legs and dark shoes.
 QImage drawElfOn(const QColor &background)
 {
     QImage img = blank(background);
@@ -66,40 +67,49 @@ QImage drawElfOn(const QColor &background)
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
 
-    // Legs and feet.
-    box(p, 11, 24, 4, 5, kGreen);
-    box(p, 17, 24, 4, 5, kGreen);
-    box(p, 9, 29, 6, 2, kLime);
-    box(p, 17, 29, 6, 2, kLime);
-    // Jacket with a belt and arms.
+    // Legs and shoes with turned-up toes.
+    box(p, 12, 27, 3, 3, kGreen);
+    box(p, 17, 27, 3, 3, kGreen);
+    box(p, 10, 30, 5, 2, kMaroon);
+    box(p, 17, 30, 5, 2, kMaroon);
+    box(p, 9, 29, 1, 1, kMaroon);
+    box(p, 22, 29, 1, 1, kMaroon);
+    // Jacket with a belt, arms and hands.
     p.setBrush(kRed);
-    p.drawRoundedRect(QRect(10, 16, 12, 9), 2, 2);
-    box(p, 10, 22, 12, 1, kMaroon);
-    box(p, 15, 22, 2, 1, kYellow);
-    box(p, 6, 17, 4, 3, kRed);
-    box(p, 22, 17, 4, 3, kRed);
-    box(p, 4, 19, 3, 3, kYellow);
-    box(p, 25, 19, 3, 3, kYellow);
-    // The wide head.
+    p.drawRoundedRect(QRect(10, 20, 12, 8), 2, 2);
+    box(p, 10, 25, 12, 1, kBlack);
+    box(p, 15, 25, 2, 1, kYellow);
+    box(p, 15, 21, 2, 1, kWhite);
+    box(p, 15, 23, 2, 1, kWhite);
+    box(p, 6, 21, 4, 3, kRed);
+    box(p, 22, 21, 4, 3, kRed);
+    box(p, 4, 22, 3, 3, kYellow);
+    box(p, 25, 22, 3, 3, kYellow);
+    // Pointed ears and the round face.
     p.setBrush(kYellow);
-    p.drawEllipse(QRect(5, 5, 22, 13));
-    box(p, 8, 15, 16, 2, kYellow);
-    // Bulging eyes on top.
-    p.setBrush(kYellow);
-    p.drawEllipse(QRect(5, 1, 9, 9));
-    p.drawEllipse(QRect(18, 1, 9, 9));
+    p.drawPolygon(QPolygon({QPoint(11, 13), QPoint(5, 11), QPoint(11, 17)}));
+    p.drawPolygon(QPolygon({QPoint(20, 13), QPoint(26, 11), QPoint(20, 17)}));
+    p.drawEllipse(QRect(10, 9, 12, 11));
+    // Eyes with a glint, a red nose, a smile.
+    box(p, 13, 13, 2, 3, kBlack);
+    box(p, 17, 13, 2, 3, kBlack);
+    box(p, 13, 13, 1, 1, kWhite);
+    box(p, 17, 13, 1, 1, kWhite);
+    box(p, 15, 16, 2, 1, kRed);
+    box(p, 12, 17, 1, 1, kMaroon);
+    box(p, 19, 17, 1, 1, kMaroon);
+    box(p, 13, 18, 6, 1, kMaroon);
+    // The cap: a red cone flopping to the right, a fur brim, a pompom.
+    p.setBrush(kRed);
+    p.drawPolygon(QPolygon({QPoint(9, 10), QPoint(22, 10), QPoint(21, 5), QPoint(26, 3), QPoint(18, 1),
+                            QPoint(12, 4)}));
+    // The fur is edged in silver, so it shows on white as well.
+    box(p, 9, 8, 14, 3, kSilver);
+    box(p, 10, 8, 12, 2, kWhite);
+    p.setBrush(kSilver);
+    p.drawEllipse(QRect(24, 0, 7, 7));
     p.setBrush(kWhite);
-    p.drawEllipse(QRect(7, 3, 5, 5));
-    p.drawEllipse(QRect(20, 3, 5, 5));
-    box(p, 9, 4, 2, 3, kBlack);
-    box(p, 21, 4, 2, 3, kBlack);
-    // Nostrils and the broad grin.
-    box(p, 14, 10, 1, 1, kOlive);
-    box(p, 17, 10, 1, 1, kOlive);
-    box(p, 9, 12, 2, 1, kMaroon);
-    box(p, 21, 12, 2, 1, kMaroon);
-    box(p, 10, 13, 12, 1, kMaroon);
-    box(p, 12, 14, 8, 1, kRed);
+    p.drawEllipse(QRect(25, 1, 4, 4));
     return img;
 }
 

@@ -76,7 +76,7 @@ protected:
         // The life icons stand in one row; each shows the elf's red jacket.
         int n = 0;
         for (int k = 1; k <= 5; ++k)
-            n += testing_support::pixelAt(img, 40 + 32 * k + 16, 540 - kBitmapTop + 19) == ui::clRed;
+            n += testing_support::pixelAt(img, 40 + 32 * k + 12, 540 - kBitmapTop + 22) == ui::clRed;
         return n;
     }
 
