@@ -270,6 +270,10 @@ void Tfakari::pb1Paint(ui::Canvas &c) const { paintLampBoard(c, board_, ui::pict
 
 void Tfakari::pb1MouseDown(const ui::Mouse &m)
 {
+    // A solved board has been painted and its verdict is on its way; a press
+    // that comes quicker than the verdict must not take the win away.
+    if (board_.isSolved())
+        return;
     const LampGeometry g = LampGeometry::forArea(pb1_->width(), pb1_->height());
     board_.press(ui::floorDiv(m.x - g.left, g.cell) + 1, ui::floorDiv(m.y - g.top, g.cell) + 1);
     pb1_->paintNow();

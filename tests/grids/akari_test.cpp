@@ -399,6 +399,26 @@ TEST_F(LampWindow, ReturningToTheWindowKeepsTheLamps)
     EXPECT_TRUE(w->board().hasLamp(cell.x(), cell.y()));
 }
 
+TEST_F(LampWindow, APressBeforeTheVerdictCannotTakeTheWinAway)
+{
+    QList<QPoint> lamps;
+    for (int c = 1; c <= 10; ++c)
+        for (int r = 1; r <= 10; ++r)
+            if (w->board().kind(c, r) == LampBoard::kSolutionLamp)
+                lamps << QPoint(c, r);
+    ASSERT_EQ(lamps.size(), 22);
+    for (qsizetype i = 0; i + 1 < lamps.size(); ++i)
+        press(centre(lamps[i].x(), lamps[i].y()));
+    // The last lamp and, quicker than the verdict, a second press on it.
+    const QPoint last = centre(lamps.last().x(), lamps.last().y());
+    QTest::mouseClick(w->pb1(), Qt::LeftButton, Qt::NoModifier, last);
+    QTest::mouseClick(w->pb1(), Qt::LeftButton, Qt::NoModifier, last);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages.messages, QStringList{kSolved});
+    EXPECT_TRUE(w->board().hasLamp(lamps.last().x(), lamps.last().y()));
+    EXPECT_FALSE(w->isVisible());
+}
+
 // Opening at 12:00:00 and a few milliseconds: the clock seeds the three tosses.
 struct OpeningTime {
     int millisecond;
