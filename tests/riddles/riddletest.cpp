@@ -10,6 +10,7 @@
 #include "riddles/uzeichen.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 namespace riddle_test {
@@ -63,6 +64,33 @@ const QList<int> &riddleDoors()
 {
     static const QList<int> doors = {3, 5, 11, 16, 18, 20, 22, 23};
     return doors;
+}
+
+qsizetype entryCount(const riddles::RiddleWindow *window)
+{
+    return qobject_cast<const TForm8 *>(window) ? TForm8::entryCells().size() : window->entryFields().size();
+}
+
+QStringList shownEntries(const riddles::RiddleWindow *window)
+{
+    const auto *table = qobject_cast<const TForm8 *>(window);
+    if (!table)
+        return window->entryTexts();
+    QStringList cells;
+    for (const QPoint &p : TForm8::entryCells())
+        cells << table->grid()->cell(p.x(), p.y());
+    return cells;
+}
+
+void focusEntry(riddles::RiddleWindow *window, qsizetype k)
+{
+    if (auto *table = qobject_cast<TForm8 *>(window)) {
+        const QPoint p = TForm8::entryCells()[k];
+        table->grid()->setCurrentCell(p.y(), p.x());
+        table->grid()->setFocus();
+    } else {
+        window->entryFields()[k]->setFocus();
+    }
 }
 
 void showActive(QWidget *window)

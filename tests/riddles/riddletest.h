@@ -18,6 +18,13 @@ bool accepts(int door, const QStringList &entries);
 // All riddle doors.
 const QList<int> &riddleDoors();
 
+// The entries of a window in reading order: its fields, or door 18's eight
+// table cells.
+qsizetype entryCount(const riddles::RiddleWindow *window);
+QStringList shownEntries(const riddles::RiddleWindow *window);
+// Gives entry k the keyboard focus; for door 18 its cell becomes the current one.
+void focusEntry(riddles::RiddleWindow *window, qsizetype k);
+
 // Shows the window and waits until it has the focus.
 void showActive(QWidget *window);
 // Types the text key by key into the focus widget; characters beyond ASCII

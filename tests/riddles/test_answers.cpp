@@ -7,6 +7,7 @@
 #include "riddles/uschaltung.h"
 #include "testsupport.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -124,20 +125,16 @@ TEST_P(Answers, PlayerTypesAndPressesEnter)
     auto window = openDoor(c.door);
     showActive(window.get());
 
-    QStringList shown;
     if (c.door == 18) {
         // The grid starts on the first entry cell; Tab walks on through the
         // others in reading order.
-        auto *grid = window->findChild<SwitchTable *>(QStringLiteral("sg1"));
-        grid->setFocus();
+        window->findChild<SwitchTable *>(QStringLiteral("sg1"))->setFocus();
         for (qsizetype k = 0; k < c.entries.size(); ++k) {
             typeText(c.entries[k]);
             if (k + 1 < c.entries.size())
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        for (const QPoint &p : TForm8::entryCells())
-            shown << grid->cell(p.x(), p.y());
     } else {
         const auto &fields = window->entryFields();
         ASSERT_EQ(fields.size(), c.entries.size());
@@ -146,8 +143,8 @@ TEST_P(Answers, PlayerTypesAndPressesEnter)
             typeText(c.entries[k]);
         }
         QTest::keyClick(fields.last(), Qt::Key_Return);
-        shown = window->entryTexts();
     }
+    const QStringList shown = shownEntries(window.get());
 
     if (c.right) {
         EXPECT_EQ(recorder.messages, QStringList{confirmationOf(c.door)});
@@ -169,18 +166,27 @@ TEST_P(Answers, PlayerTypesAndPressesEnter)
 INSTANTIATE_TEST_SUITE_P(Doors, Answers, ::testing::ValuesIn(kAnswers));
 
 // Enter (the main key or the keypad's) presses the check button from every
-// field, not only from the last.
-TEST(RiddleWindow, EnterInAnyFieldChecks)
+// entry while it is being typed into, not only from the last; the typed text
+// stays. In door 18's table Enter also ends the typing in the cell.
+TEST(RiddleWindow, EnterInAnyEntryChecks)
 {
     for (int door : riddleDoors()) {
-        auto probe = openDoor(door);
-        for (qsizetype k = 0; k < probe->entryFields().size(); ++k) {
+        const qsizetype entries = entryCount(openDoor(door).get());
+        ASSERT_GT(entries, 0) << door;
+        for (qsizetype k = 0; k < entries; ++k) {
             testing_support::MessageRecorder recorder;
             auto window = openDoor(door);
             showActive(window.get());
-            QTest::keyClick(window->entryFields()[k], k % 2 ? Qt::Key_Enter : Qt::Key_Return,
+            focusEntry(window.get(), k);
+            typeText(QStringLiteral("7"));
+            QTest::keyClick(QApplication::focusWidget(), k % 2 ? Qt::Key_Enter : Qt::Key_Return,
                             k % 2 ? Qt::KeypadModifier : Qt::NoModifier);
-            EXPECT_EQ(recorder.messages, QStringList{kWrong}) << "door " << door << " field " << k;
+            EXPECT_EQ(recorder.messages, QStringList{kWrong}) << "door " << door << " entry " << k;
+            EXPECT_EQ(shownEntries(window.get()).value(k), QStringLiteral("7")) << "door " << door << " entry " << k;
+            QCoreApplication::processEvents(); // the cell's editor closes after the key
+            if (auto *table = window->findChild<SwitchTable *>()) {
+                EXPECT_FALSE(table->isEditing()) << "entry " << k;
+            }
         }
     }
 }
@@ -228,8 +234,7 @@ TEST(RiddleWindow, FieldsAreEmptyAtEveryOpening)
         }
         auto again = openDoor(door);
         showActive(again.get());
-        for (const QString &text : again->entryTexts())
-            EXPECT_TRUE(text.isEmpty()) << door;
+        EXPECT_EQ(shownEntries(again.get()), QStringList(entryCount(again.get()), QString())) << door;
     }
 }
 

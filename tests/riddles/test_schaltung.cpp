@@ -108,18 +108,41 @@ TEST_F(Schaltung, TabWhileTypingKeepsTheTextAndMovesOn)
     EXPECT_EQ(QApplication::focusWidget(), window.findChild<QPushButton *>(QStringLiteral("Button1")));
 }
 
+// A double click as the mouse makes it: press, release, then a second press
+// that is also the double click, and its release.
+void doubleClick(QWidget *w, QPoint at)
+{
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// A double click opens an entry cell for typing, but no header cell.
 TEST_F(Schaltung, HeaderCellsCannotBeEdited)
 {
     open();
+    const auto centre = [&](int col, int row) {
+        return QPoint(grid->columnViewportPosition(col) + grid->columnWidth(col) / 2,
+                      grid->rowViewportPosition(row) + grid->rowHeight(row) / 2);
+    };
+    doubleClick(grid->viewport(), centre(3, 2));
+    EXPECT_TRUE(grid->isEditing());
+    EXPECT_EQ(current(), QPoint(3, 2));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_FALSE(grid->isEditing());
+
     for (const QPoint &p : {QPoint(0, 0), QPoint(1, 3), QPoint(3, 0)}) {
-        const QRect r(grid->columnViewportPosition(p.x()), grid->rowViewportPosition(p.y()), grid->columnWidth(p.x()),
-                      grid->rowHeight(p.y()));
         const QString header = grid->cell(p.x(), p.y());
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-        EXPECT_FALSE(SwitchTable::isFixed(grid->currentColumn(), grid->currentRow()));
+        doubleClick(grid->viewport(), centre(p.x(), p.y()));
+        EXPECT_FALSE(grid->isEditing()) << p.x() << "," << p.y();
+        EXPECT_EQ(current(), QPoint(3, 2));
         typeText(QStringLiteral("7"));
         EXPECT_EQ(grid->cell(p.x(), p.y()), header) << p.x() << "," << p.y();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     }
+    EXPECT_TRUE(grid->cell(3, 2).isEmpty());
 }
 
 TEST_F(Schaltung, ClickingTheButtonWhileTypingTakesTheText)
@@ -139,17 +162,27 @@ TEST_F(Schaltung, ClickingTheButtonWhileTypingTakesTheText)
     EXPECT_FALSE(window.isVisible());
 }
 
+// Enter while typing: the message box runs the event loop while it is open,
+// and the cell's editor closes meanwhile; afterwards the table holds the
+// headers and the typed entry, and the next typing starts afresh.
 TEST_F(Schaltung, AWrongAnswerLeavesHeadersAndEntries)
 {
     open();
+    recorder.whileOpen = [](const QString &) { QCoreApplication::processEvents(); };
     typeText(QStringLiteral("2"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(recorder.messages, QStringList{kWrong});
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(IsDoorSolved(18));
+    EXPECT_FALSE(grid->isEditing());
     EXPECT_EQ(grid->cell(2, 1), QStringLiteral("2"));
     EXPECT_EQ(grid->cell(0, 0), QStringLiteral("oben"));
     EXPECT_EQ(grid->cell(1, 4), QStringLiteral("aus"));
+
+    typeText(QStringLiteral("1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(recorder.messages, QStringList(2, kWrong));
+    EXPECT_EQ(grid->cell(2, 1), QStringLiteral("1"));
 }
 
 // Headers are drawn on the grey of fixed cells, entry cells on white, with
