@@ -124,17 +124,10 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
         return;
     applyPen();
     painter_.setBrush(Qt::NoBrush);
-    if (penWidth_ == 1) {
-        painter_.drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
-    } else {
-        // A wide pen keeps inside the rectangle, as the outline of a box does.
-        const int w = penWidth_;
-        const QColor c = toQColor(penColor_);
-        painter_.fillRect(QRect(x1, y1, x2 - x1, qMin(w, y2 - y1)), c);
-        painter_.fillRect(QRect(x1, qMax(y1, y2 - w), x2 - x1, qMin(w, y2 - y1)), c);
-        painter_.fillRect(QRect(x1, y1, qMin(w, x2 - x1), y2 - y1), c);
-        painter_.fillRect(QRect(qMax(x1, x2 - w), y1, qMin(w, x2 - x1), y2 - y1), c);
-    }
+    // The outline runs through the outermost pixels of the rectangle; a wide
+    // pen is centred on it (a 3 px pen covers one pixel outside and one
+    // inside); an even width puts its spare pixel left of and above the outline.
+    painter_.drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
 }
 
 void Canvas::roundRect(int x1, int y1, int x2, int y2, int cornerW, int cornerH)

@@ -44,6 +44,39 @@ TEST(Canvas, RectangleExcludesRightAndBottomEdges)
     }
 }
 
+TEST(Canvas, WidePenIsCentredOnTheRectanglesOutline)
+{
+    // Rectangle (10, 10)-(30, 30) has its outline through pixels 10 and 29;
+    // the pen covers [first, last] along the middle row.
+    struct Case { int width, first, last, innerFirst, innerLast; };
+    for (const Case k : {Case{1, 10, 29, 10, 29}, Case{2, 9, 29, 10, 28}, Case{3, 9, 30, 11, 28}}) {
+        for (qreal dpr : {1.0, 2.0}) {
+            const QImage img = drawn(
+                [&](Canvas &c) {
+                    c.setPenColor(clNavy);
+                    c.setPenWidth(k.width);
+                    c.setBrushStyle(BrushStyle::Clear);
+                    c.rectangle(10, 10, 30, 30);
+                },
+                dpr);
+            SCOPED_TRACE(testing::Message() << "width " << k.width << " ratio " << dpr);
+            EXPECT_EQ(at(img, k.first - 1, 20), clWhite);
+            EXPECT_EQ(at(img, k.first, 20), clNavy);
+            EXPECT_EQ(at(img, k.innerFirst, 20), clNavy);
+            EXPECT_EQ(at(img, k.last, 20), clNavy);
+            EXPECT_EQ(at(img, k.innerLast, 20), clNavy);
+            EXPECT_EQ(at(img, k.last + 1, 20), clWhite);
+            EXPECT_EQ(at(img, 20, k.first), clNavy);
+            EXPECT_EQ(at(img, 20, k.last), clNavy);
+            EXPECT_EQ(at(img, 20, k.last + 1), clWhite);
+            if (k.width > 1) {
+                EXPECT_EQ(at(img, k.innerFirst + 1, 20), clWhite);
+                EXPECT_EQ(at(img, k.innerLast - 1, 20), clWhite);
+            }
+        }
+    }
+}
+
 TEST(Canvas, ClearPenFillsTheWholeRectangleAndClearBrushOnlyOutlines)
 {
     const QImage fill = drawn([](Canvas &c) {
