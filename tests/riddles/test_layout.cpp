@@ -114,6 +114,9 @@ TEST_P(Layout, TextsFitTheirBoxes)
         EXPECT_LE(lines * fm.lineSpacing() + 2 * margin, m->viewport()->height()) << m->objectName().toStdString();
         EXPECT_FALSE(m->verticalScrollBar()->isVisible());
         EXPECT_FALSE(m->horizontalScrollBar()->isVisible());
+        // Nothing to scroll either, so the wheel moves no line out of sight.
+        EXPECT_EQ(m->verticalScrollBar()->maximum(), 0) << m->objectName().toStdString();
+        EXPECT_EQ(m->horizontalScrollBar()->maximum(), 0) << m->objectName().toStdString();
     }
     QList<QWidget *> controls;
     for (QWidget *w : window->findChildren<QWidget *>())

@@ -64,6 +64,8 @@ TEST_F(Schaltung, AllCellsFitWithoutScrollBars)
     EXPECT_LE(grid->columnViewportPosition(3) + grid->columnWidth(3), grid->viewport()->width());
     EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
     EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(grid->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
 }
 
 // Tab visits the eight entry cells in reading order and then goes on to the
