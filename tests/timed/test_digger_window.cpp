@@ -246,6 +246,20 @@ TEST_F(DiggerWindow, FifthLossShowsTheMessageOnceAndOffersARestart)
     EXPECT_TRUE(game().world.Running);
 }
 
+TEST_F(DiggerWindow, ReopeningAfterTheLastLossStartsAfresh)
+{
+    // The lives are module state, but a new opening refills them.
+    for (int run = 1; run <= 4; ++run)
+        window->Zurcksetzen1->trigger();
+    timeOut();
+    EXPECT_EQ(messages.messages, QStringList{kLost});
+    window = openWindow();
+    EXPECT_EQ(iconsShown(shot()), 4);
+    EXPECT_EQ(window->Zurcksetzen1->text(), "Zurücksetzen");
+    EXPECT_TRUE(game().world.Running);
+    EXPECT_EQ(game().DiamondTotal, 0);
+}
+
 TEST_F(DiggerWindow, RestartDuringTheLastRunReportsItWhenADiamondWasCollected)
 {
     for (int run = 1; run <= 4; ++run)
