@@ -11,6 +11,8 @@
 #include <QPalette>
 #include <QStyleFactory>
 #include <QThread>
+#include <QTranslator>
+#include <cstring>
 
 namespace ui {
 
@@ -149,8 +151,43 @@ void choosePlatform()
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+namespace {
+// The few texts Qt itself shows in this program: the edit menus of fields
+// and memos and the key names in them. Built in, so no translation file is
+// needed and the program stays German on any desktop.
+class GermanTexts : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        static const struct { const char *source, *german; } edit[] = {
+            {"&Undo", "&Rückgängig"},   {"&Redo", "&Wiederholen"}, {"Cu&t", "&Ausschneiden"},
+            {"&Copy", "&Kopieren"},     {"&Paste", "&Einfügen"},   {"Delete", "&Löschen"},
+            {"Select All", "Alles &markieren"},
+        };
+        static const struct { const char *source, *german; } keys[] = {
+            {"Ctrl", "Strg"}, {"Shift", "Umschalt"}, {"Del", "Entf"}, {"Ins", "Einfg"},
+        };
+        const QByteArray ctx(context);
+        if (ctx == "QLineEdit" || ctx == "QWidgetTextControl") {
+            for (const auto &t : edit)
+                if (std::strcmp(t.source, source) == 0)
+                    return QString::fromUtf8(t.german);
+        } else if (ctx == "QShortcut") {
+            for (const auto &t : keys)
+                if (std::strcmp(t.source, source) == 0)
+                    return QString::fromUtf8(t.german);
+        }
+        return {};
+    }
+};
+} // namespace
+
 void initApplication(QApplication &app)
 {
+    app.installTranslator(new GermanTexts(&app));
     // The task-bar name; the display name stays unset, or X11 window titles
     // would carry it too.
     QCoreApplication::setApplicationName(kApplicationTitle);

@@ -11,8 +11,10 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
+#include <QValidator>
 #include <cmath>
 
 namespace ui {
@@ -300,11 +302,44 @@ QLabel *makeLabel(QWidget *parent, const QRect &geometry, const QString &text)
     return label;
 }
 
+namespace {
+// Qt's line edit keeps the line breaks of a pasted text and shows them as
+// blanks, so "42" copied with its line end would read "42 ". A classic field
+// keeps the pasted text up to its first line break.
+class FirstLineOnly : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override
+    {
+        static const QRegularExpression lineBreak(QStringLiteral("[\\r\\n]"));
+        const qsizetype first = input.indexOf(lineBreak);
+        if (first < 0)
+            return Acceptable;
+        // The inserted text ends at the cursor: drop the rest of it from its
+        // first line break on, and any other break with it.
+        if (pos > first) {
+            input.remove(first, pos - first);
+            pos = int(first);
+        }
+        for (qsizetype i = input.indexOf(lineBreak); i >= 0; i = input.indexOf(lineBreak, i)) {
+            input.remove(i, 1);
+            if (pos > i)
+                --pos;
+        }
+        return Acceptable;
+    }
+};
+} // namespace
+
+void keepFirstLine(QLineEdit *edit) { edit->setValidator(new FirstLineOnly(edit)); }
+
 QLineEdit *makeEdit(QWidget *parent, const QRect &geometry)
 {
     auto *edit = new QLineEdit(parent);
     edit->setGeometry(geometry);
     edit->setTextMargins(1, 0, 1, 0);
+    keepFirstLine(edit);
     return edit;
 }
 

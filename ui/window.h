@@ -138,6 +138,8 @@ private:
 QLabel *makeLabel(QWidget *parent, int x, int y, const QString &text);          // sizes itself to the text
 QLabel *makeLabel(QWidget *parent, const QRect &geometry, const QString &text); // lines break only at '\n'
 QLineEdit *makeEdit(QWidget *parent, const QRect &geometry);
+// A single-line field takes only the first line of a pasted or dropped text.
+void keepFirstLine(QLineEdit *edit);
 QPushButton *makeButton(QWidget *parent, const QRect &geometry, const QString &text);
 QCheckBox *makeCheckBox(QWidget *parent, const QRect &geometry, const QString &text);
 // A multi-line text that neither wraps nor scrolls.

@@ -6,6 +6,7 @@
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -108,6 +109,19 @@ TEST_F(Schaltung, TabWhileTypingKeepsTheTextAndMovesOn)
     EXPECT_EQ(grid->cell(3, 4), QStringLiteral("1"));
     EXPECT_FALSE(grid->isEditing());
     EXPECT_EQ(QApplication::focusWidget(), window.findChild<QPushButton *>(QStringLiteral("Button1")));
+}
+
+TEST_F(Schaltung, APastedCellTakesOnlyTheFirstLine)
+{
+    open();
+    typeText(QStringLiteral("0"));
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("1\n0\n"));
+    editor->paste();
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(grid->cell(2, 1), QStringLiteral("1"));
 }
 
 // A double click as the mouse makes it: press, release, then a second press

@@ -2,11 +2,15 @@
 #include "ui/window.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 class CountingWindow : public ui::PuzzleWindow {
@@ -132,4 +136,50 @@ TEST(PaintBox, MousePositionsAreBoxPixels)
     EXPECT_EQ(downs[0].y, 11);
     EXPECT_EQ(downs[0].button, Qt::RightButton);
     EXPECT_TRUE(downs[0].shift & Qt::ShiftModifier);
+}
+
+TEST(Controls, FieldsTakeOnlyTheFirstLineOfAPastedText)
+{
+    // After the paste the player types "7", which lands at the cursor.
+    struct Case { const char *before; int cursor; const char *clipboard; const char *after, *typed; };
+    const Case cases[] = {
+        {"", 0, "431726859\n", "431726859", "4317268597"},
+        {"", 0, "Dreirad\r\nzweite Zeile", "Dreirad", "Dreirad7"},
+        {"ab", 1, "x\ny", "axb", "ax7b"},
+        {"ab", 2, "\nz", "ab", "ab7"},
+        {"ab", 2, "cd", "abcd", "abcd7"},
+    };
+    for (const Case &k : cases) {
+        QWidget parent;
+        QLineEdit *edit = ui::makeEdit(&parent, QRect(0, 0, 120, 22));
+        edit->setText(QString::fromUtf8(k.before));
+        edit->setCursorPosition(k.cursor);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(k.clipboard));
+        edit->paste();
+        EXPECT_EQ(edit->text(), QString::fromUtf8(k.after)) << k.clipboard;
+        QTest::keyClicks(edit, QStringLiteral("7"));
+        EXPECT_EQ(edit->text(), QString::fromUtf8(k.typed)) << k.clipboard;
+    }
+}
+
+TEST(Controls, EditMenusOfFieldsAndMemosAreGerman)
+{
+    QWidget parent;
+    QLineEdit *edit = ui::makeEdit(&parent, QRect(0, 0, 120, 22));
+    QPlainTextEdit *memo = ui::makeMemo(&parent, QRect(0, 30, 120, 60), {QStringLiteral("Zeile")}, false);
+    edit->setText(QStringLiteral("Text"));
+    edit->selectAll();
+    memo->selectAll();
+    const std::unique_ptr<QMenu> menus[] = {std::unique_ptr<QMenu>(edit->createStandardContextMenu()),
+                                            std::unique_ptr<QMenu>(memo->createStandardContextMenu())};
+    for (const auto &menu : menus) {
+        QStringList texts;
+        for (const QAction *a : menu->actions())
+            if (!a->isSeparator())
+                texts << a->text();
+        EXPECT_EQ(texts, QStringList({QStringLiteral("&Rückgängig\tStrg+Z"), QStringLiteral("&Wiederholen\tStrg+Y"),
+                                      QStringLiteral("&Ausschneiden\tStrg+X"), QStringLiteral("&Kopieren\tStrg+C"),
+                                      QStringLiteral("&Einfügen\tStrg+V"), QStringLiteral("&Löschen"),
+                                      QStringLiteral("Alles &markieren\tStrg+A")}));
+    }
 }
