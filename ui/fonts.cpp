@@ -1,7 +1,9 @@
 #include "ui/fonts.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <cmath>
+#include <fontconfig/fontconfig.h>
 
 namespace ui {
 
@@ -20,6 +22,30 @@ QString mapFamily(const QString &classicName)
     // anything unknown: DejaVu Sans has the widths the layouts were made for,
     // and the snowflake and the return arrow.
     return QStringLiteral("DejaVu Sans");
+}
+
+void useOwnFontConfiguration()
+{
+    static const char kFolder[] = "/usr/share/fonts/truetype/dejavu";
+    if (!QFileInfo(QString::fromLatin1(kFolder)).isDir())
+        return;
+    // The index fc-cache keeps for the system, then the player's own cache
+    // in case the system index is out of date.
+    static const char kConfiguration[] = "<?xml version=\"1.0\"?><fontconfig>"
+                                         "<dir>/usr/share/fonts/truetype/dejavu</dir>"
+                                         "<cachedir>/var/cache/fontconfig</cachedir>"
+                                         "<cachedir prefix=\"xdg\">fontconfig</cachedir>"
+                                         "</fontconfig>";
+    FcConfig *config = FcConfigCreate();
+    if (!config)
+        return;
+    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(kConfiguration), FcFalse) &&
+        FcConfigBuildFonts(config)) {
+        const FcFontSet *fonts = FcConfigGetFonts(config, FcSetSystem);
+        if (fonts && fonts->nfont > 0)
+            FcConfigSetCurrent(config); // holds its own reference
+    }
+    FcConfigDestroy(config);
 }
 
 int pointsToPixels(int points) { return int(std::lround(points * 96.0 / 72.0)); }

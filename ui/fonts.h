@@ -25,4 +25,11 @@ QFont fontPt(const QString &classicName, int points, unsigned style = fsNone);
 // snowflake, Symbol 0xBF a return arrow. Returns the text as Unicode.
 QString mapSymbolText(const QString &classicName, const QString &text);
 
+// Gives fontconfig a configuration that knows only DejaVu, the one font
+// family the program draws with, instead of reading the desktop's whole
+// configuration and listing every installed font before the first text.
+// Call before the first font is used; where DejaVu's folder or its index is
+// missing, the desktop's configuration stays.
+void useOwnFontConfiguration();
+
 } // namespace ui

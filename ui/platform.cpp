@@ -188,6 +188,7 @@ public:
 void initApplication(QApplication &app)
 {
     app.installTranslator(new GermanTexts(&app));
+    useOwnFontConfiguration();
     // The task-bar name; the display name stays unset, or X11 window titles
     // would carry it too.
     QCoreApplication::setApplicationName(kApplicationTitle);

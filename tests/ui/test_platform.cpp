@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
@@ -48,6 +49,21 @@ TEST(Fonts, ClassicNamesMapToDejaVuAndPointsToPixelsAt96Dpi)
     EXPECT_EQ(info.family(), "DejaVu Sans");
     EXPECT_TRUE(info.bold());
     EXPECT_TRUE(info.italic());
+}
+
+TEST(Fonts, TheFontDatabaseHoldsDejaVuOnlyWithEveryFaceTheProgramUses)
+{
+    // The program's own font configuration: no other family is listed (Qt
+    // adds its three generic names), so no desktop alias can slip in, and
+    // every face is there.
+    const QStringList families = QFontDatabase::families();
+    ASSERT_FALSE(families.isEmpty());
+    const QStringList generic = {QStringLiteral("Sans Serif"), QStringLiteral("Serif"), QStringLiteral("Monospace")};
+    for (const QString &family : families)
+        EXPECT_TRUE(family.startsWith(QLatin1String("DejaVu")) || generic.contains(family)) << family.toStdString();
+    for (const char *family : {"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif"})
+        EXPECT_TRUE(families.contains(QLatin1String(family))) << family;
+    EXPECT_TRUE(QFontDatabase::styles(QStringLiteral("DejaVu Sans")).contains(QStringLiteral("Bold Oblique")));
 }
 
 TEST(Fonts, SymbolFontsDrawTheirPictures)
