@@ -162,8 +162,47 @@ void PaintBox::paintNow()
         repaint();
 }
 
-void PaintBox::paintEvent(QPaintEvent *)
+// While Qt paints a window, a widget's painting goes to the window's back
+// buffer, an image the size of the window that is shown in one step after
+// the paint. Drawing into the box's part of it, clipped to the region being
+// repainted, spares a bitmap of the box's size, its white fill and the copy:
+// most of the time of a first paint. Where the painting goes anywhere else
+// (a grab into a pixmap, a shared painter) or the box does not fit the image
+// in whole pixels, the box draws into a bitmap of its own.
+bool PaintBox::paintIntoBackBuffer(const QRegion &region)
 {
+    QPoint offset;
+    QPaintDevice *device = redirected(&offset);
+    if (!device || device->devType() != QInternal::Image || sharedPainter())
+        return false;
+    auto *buffer = static_cast<QImage *>(device);
+    const qreal dpr = buffer->devicePixelRatio();
+    if (buffer->format() != QImage::Format_RGB32 && buffer->format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    if (dpr != std::floor(dpr) || !qFuzzyCompare(dpr, devicePixelRatioF()))
+        return false;
+    const int scale = int(dpr);
+    const QPoint origin = -offset * scale;
+    const QRect inBuffer(origin, size() * scale);
+    if (!buffer->rect().contains(inBuffer))
+        return false;
+    QImage part(buffer->bits() + qsizetype(origin.y()) * buffer->bytesPerLine() + origin.x() * 4,
+                inBuffer.width(), inBuffer.height(), buffer->bytesPerLine(), buffer->format());
+    part.setDevicePixelRatio(dpr);
+    Canvas canvas(part);
+    canvas.painter().setClipRegion(region);
+    canvas.painter().fillRect(rect(), Qt::white);
+    onPaint(canvas);
+    return true;
+}
+
+void PaintBox::paintEvent(QPaintEvent *event)
+{
+    if (!keepsImage_ && onPaint && paintIntoBackBuffer(event->region())) {
+        last_ = QImage();
+        scheduleAfterPaint();
+        return;
+    }
     const qreal dpr = devicePixelRatioF();
     if (last_.isNull() || last_.devicePixelRatio() != dpr ||
         last_.width() != int(std::ceil(width() * dpr)) || last_.height() != int(std::ceil(height() * dpr)))

@@ -94,7 +94,8 @@ public:
     std::function<void(const Mouse &)> onMouseUp;
 
     void paintNow();
-    // A box that repaints seldom may give its bitmap back after each paint.
+    // A box that repaints seldom keeps no bitmap of its own: it draws
+    // straight into the window's back buffer, which shows in one step too.
     void setKeepsImage(bool keep) { keepsImage_ = keep; }
     // The picture last shown, at the device pixel ratio; tests read its pixels.
     const QImage &lastImage() const { return last_; }
@@ -110,6 +111,7 @@ protected:
 
 private:
     void scheduleAfterPaint();
+    bool paintIntoBackBuffer(const QRegion &region);
     QImage last_;
     bool keepsImage_ = true;
     bool afterPaintPending_ = false;

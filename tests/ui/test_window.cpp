@@ -2,6 +2,7 @@
 #include "ui/window.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
@@ -121,6 +122,49 @@ TEST(PaintBox, PaintsOffScreenAndRunsTheAfterPaintStepOutsideThePaint)
     EXPECT_EQ(box->pixel(9, 9), ui::clNavy);
     EXPECT_EQ(box->pixel(10, 10), ui::clWhite);
     EXPECT_EQ(testing_support::pixelAt(testing_support::grab(&w), 25, 35), ui::clNavy);
+}
+
+// A box without a bitmap of its own draws straight into the window's back
+// buffer, and only where it is asked to repaint: what lies on it elsewhere
+// stays as it was.
+TEST(PaintBox, WithoutABitmapItDrawsIntoTheBackBufferOnlyWhereAsked)
+{
+    CountingWindow w;
+    auto *box = new ui::PaintBox(w.client(), QRect(20, 30, 100, 50));
+    box->setKeepsImage(false);
+    ui::TColor colour = ui::clRed;
+    box->onPaint = [&](ui::Canvas &c) {
+        c.setPenStyle(ui::PenStyle::Clear);
+        c.setBrushColor(colour);
+        c.rectangle(0, 0, 100, 40); // the bottom ten rows stay white
+    };
+    auto *onTop = new QWidget(box);
+    onTop->setGeometry(70, 10, 20, 20);
+    onTop->setAutoFillBackground(true);
+    QPalette green = onTop->palette();
+    green.setColor(QPalette::Window, Qt::green);
+    onTop->setPalette(green);
+    testing_support::showAndWait(&w);
+
+    auto backBuffer = [&](int x, int y) {
+        const auto *buffer = static_cast<const QImage *>(w.backingStore()->paintDevice());
+        const QPoint p = box->mapTo(&w, QPoint(x, y)) * buffer->devicePixelRatio();
+        return ui::fromRgb(buffer->pixel(p));
+    };
+    ASSERT_EQ(w.backingStore()->paintDevice()->devType(), QInternal::Image);
+    EXPECT_EQ(backBuffer(5, 5), ui::clRed);
+    EXPECT_EQ(backBuffer(5, 45), ui::clWhite);
+    EXPECT_EQ(backBuffer(75, 15), ui::fromQColor(Qt::green));
+    EXPECT_TRUE(box->lastImage().isNull());
+
+    colour = ui::clBlue;
+    box->repaint(QRect(0, 0, 40, 50));
+    EXPECT_EQ(backBuffer(5, 5), ui::clBlue);
+    EXPECT_EQ(backBuffer(39, 39), ui::clBlue);
+    EXPECT_EQ(backBuffer(40, 5), ui::clRed);
+    EXPECT_EQ(backBuffer(75, 15), ui::fromQColor(Qt::green));
+    // A grab goes to a picture of its own and shows the whole box.
+    EXPECT_EQ(testing_support::pixelAt(testing_support::grab(&w), 20 + 50, 30 + 5), ui::clBlue);
 }
 
 TEST(PaintBox, MousePositionsAreBoxPixels)
