@@ -1,5 +1,6 @@
-// Every door's window, by door number. Linked into the program and the
-// calendar's tests only, so each puzzle folder builds without the others.
+// Every door's window, by door number. Linked into the calendar's library,
+// so each puzzle folder builds without the others. A new door adds its
+// include and one line, in door order.
 #include "app/doors.h"
 #include "grids/uakari.h"
 #include "grids/umathsudoku.h"
@@ -12,25 +13,24 @@
 #include "riddles/utresor.h"
 #include "riddles/uzeichen.h"
 #include "timed/digger.h"
-
-#include <QDialog>
+#include "ui/frame.h"
 
 QDialog *createDoorWindow(int door)
 {
     switch (door) {
-    case 2: return new Tfakari;
-    case 7: return new Tfmathsudoku;
-    case 3: return new TForm5;
-    case 5: return new TForm1;
-    case 11: return new TForm6;
-    case 16: return new TForm7;
-    case 18: return new TForm8;
-    case 20: return new TForm10;
-    case 22: return new TForm4;
-    case 23: return new TForm9;
-    case 4: return new Tfdigger;
-    // case 2: return new Tfakari;  (each puzzle adds its line when it exists)
-    default:
-        return createPlaceholderWindow(door);
+    case Tfakari::kDoor: return new Tfakari;           // 2
+    case TForm5::kDoor: return new TForm5;             // 3
+    case Tfdigger::kDoor: return new Tfdigger;         // 4
+    case TForm1::kDoor: return new TForm1;             // 5
+    case Tfmathsudoku::kDoor: return new Tfmathsudoku; // 7
+    case TForm6::kDoor: return new TForm6;             // 11
+    case TForm7::kDoor: return new TForm7;             // 16
+    case TForm8::kDoor: return new TForm8;             // 18
+    case TForm10::kDoor: return new TForm10;           // 20
+    case TForm4::kDoor: return new TForm4;             // 22
+    case TForm9::kDoor: return new TForm9;             // 23
+    default: return createPlaceholderWindow(door);
     }
 }
+
+QDialog *createPlaceholderWindow(int door) { return new ui::PuzzleWindow(door, 400, 200, ui::clWhite); }

@@ -1,19 +1,9 @@
 #pragma once
-// The door table: which button opens which window. The calendar reads the
-// captions; createDoorWindow (in doors.cpp, which links every puzzle) makes
-// a new instance of a door's window.
-#include <QString>
-#include <array>
+// The door factory: a new instance of a door's window. It links every puzzle,
+// so it lives in the calendar's library, not in the puzzles' own.
+#include "app/doortable.h"
 
 class QDialog;
-
-struct DoorInfo {
-    int door;
-    QString buttonCaption;
-    QString windowCaption;
-};
-
-const std::array<DoorInfo, 24> &doorTable();
 
 // A new window of door 1..24, with no owner. A door whose puzzle is not
 // built yet gets an empty window with its caption.

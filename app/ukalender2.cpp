@@ -22,43 +22,6 @@ const QString kFont = QStringLiteral("Verdana");
 const QString kHeading = QStringLiteral("Radevorozavaduz");
 } // namespace
 
-const std::array<DoorInfo, 24> &doorTable()
-{
-    static const std::array<DoorInfo, 24> table = {{
-        {1, "Geschenke", "Geschenke-Transportsystem"},
-        {2, "Licht", "Geschenkelager"},
-        {3, "Kuchen", "Honigkuchen"},
-        {4, "Labyrinth", "Wichtel im Labyrinth"},
-        {5, "Enkelkinder", "Enkel des Weihnachtsmanns"},
-        {6, "Türme", "Turm von Hanoi"},
-        {7, "Sudoku", "Mathematik-Sudoku"},
-        {8, "Weisheit", "Weisheit"},
-        {9, "Kugel", "Weihnachtsbaumkugel rollen"},
-        {10, "Lager", "Kisten verschieben"},
-        {11, "Geheimnis", "Geheimprogramm"},
-        {12, "Pyramide", "Zahlenpyramide"},
-        {13, "Farben", "Farbige Kreise"},
-        {14, "Rudolph", "Rudolph, das kleine Rentier"},
-        {15, "Puzzle", "Loyds Puzzle"},
-        {16, "Stern", "Stern"},
-        {17, "Lochkarte", "Lochkarte"},
-        {18, "Computer", "Schaltung"},
-        {19, "Zahlen", "Essen und Trinken"},
-        {20, "Hausnummer", "Hausnummer"},
-        {21, "Zahlenrätsel", "Kryptogramm"},
-        {22, "Wunsch", "Wunschbild"},
-        {23, "Tresor", "Tresor"},
-        {24, "Weihnachten", "Weihnachts-Puzzle"},
-    }};
-    return table;
-}
-
-QDialog *createPlaceholderWindow(int door)
-{
-    const QString caption = door >= 1 && door <= 24 ? doorTable()[std::size_t(door - 1)].windowCaption : QString();
-    return new ui::PuzzleWindow(caption, 400, 200, ui::clWhite);
-}
-
 Tfadvent::Tfadvent(std::function<QDialog *(int)> open) : open_(std::move(open))
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -77,7 +40,7 @@ Tfadvent::Tfadvent(std::function<QDialog *(int)> open) : open_(std::move(open))
     image1_ = new ui::PictureBox(this, 400, 8, ui::picture(QStringLiteral("GARLAND")));
 
     for (int door = 1; door <= 24; ++door) {
-        auto *b = ui::makeButton(this, QRect(0, 0, 97, 25), doorTable()[std::size_t(door - 1)].buttonCaption);
+        auto *b = ui::makeButton(this, QRect(0, 0, 97, 25), doorInfo(door).buttonCaption);
         b->setObjectName(QStringLiteral("Button%1").arg(door));
         connect(b, &QPushButton::clicked, this, [this, b] { Button1Click(b); });
         buttons_[std::size_t(door - 1)] = b;

@@ -1,7 +1,6 @@
 #include "grids/uakari.h"
 
 #include "app/random.h"
-#include "app/uergebnis.h"
 #include "ui/numbers.h"
 #include "ui/pictures.h"
 #include "ui/platform.h"
@@ -225,7 +224,7 @@ const QStringList &Tfakari::infoLines()
 }
 
 Tfakari::Tfakari()
-    : ui::PuzzleWindow(QStringLiteral("Geschenkelager"), kClientWidth, kClientHeight, ui::clWhite),
+    : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clWhite),
       ListBox1(levelLines())
 {
     ui::setWidgetFont(this, QStringLiteral("MS Sans Serif"), 11);
@@ -248,7 +247,7 @@ Tfakari::Tfakari()
 
     pb1_ = new ui::PaintBox(client(), QRect(kPanelWidth, 0, kClientWidth - kPanelWidth, kClientHeight));
     pb1_->onPaint = [this](ui::Canvas &c) { pb1Paint(c); };
-    pb1_->afterPaint = [this] { winTest(); };
+    winAfterPaint(pb1_, [this] { return board_.isSolved(); }, kSolved);
     pb1_->onMouseDown = [this](const ui::Mouse &m) { pb1MouseDown(m); };
 }
 
@@ -272,20 +271,9 @@ void Tfakari::pb1MouseDown(const ui::Mouse &m)
 {
     // A solved board has been painted and its verdict is on its way; a press
     // that comes quicker than the verdict must not take the win away.
-    if (board_.isSolved())
+    if (inputLocked())
         return;
     const LampGeometry g = LampGeometry::forArea(pb1_->width(), pb1_->height());
     board_.press(ui::floorDiv(m.x - g.left, g.cell) + 1, ui::floorDiv(m.y - g.top, g.cell) + 1);
     pb1_->paintNow();
-}
-
-void Tfakari::winTest()
-{
-    // Once the winning board has been shown: mark, tell, and close when confirmed.
-    if (solved_ || !board_.isSolved())
-        return;
-    solved_ = true;
-    MarkDoorSolved(2);
-    ui::showMessage(kSolved);
-    close();
 }

@@ -73,6 +73,7 @@ void paintLampBoard(ui::Canvas &c, const LampBoard &board, const QImage &lamp);
 class Tfakari : public ui::PuzzleWindow {
     Q_OBJECT
 public:
+    static constexpr int kDoor = 2;
     Tfakari();
 
     void D2Click(); // "Zurücksetzen"
@@ -93,12 +94,9 @@ protected:
 
 private:
     void reset();
-    // Runs after every paint of the board.
-    void winTest();
 
     LampBoard board_;
     QStringList ListBox1;
-    bool solved_ = false;
 
     QWidget *p10_;
     QPushButton *d2_;

@@ -331,7 +331,7 @@ const QStringList &Tfmathsudoku::quizLines()
 }
 
 Tfmathsudoku::Tfmathsudoku()
-    : ui::PuzzleWindow(QStringLiteral("Mathematik-Sudoku"), kClientWidth, kClientHeight, ui::clWhite),
+    : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clWhite),
       LB1(levelLines())
 {
     QWidget *area = client();
@@ -496,7 +496,7 @@ void Tfmathsudoku::D8Click()
         setStatus(kRepeat);
         return;
     case MathSudoku::Verdict::Solved:
-        MarkDoorSolved(7);
+        MarkDoorSolved(kDoor);
         setStatus(kSolved);
         close();
         return;

@@ -79,6 +79,7 @@ void paintMathSudoku(ui::Canvas &c, const MathSudoku &sudoku, bool showCandidate
 class Tfmathsudoku : public ui::PuzzleWindow {
     Q_OBJECT
 public:
+    static constexpr int kDoor = 7;
     Tfmathsudoku();
 
     void p1d12Click(); // "Zurücksetzen"

@@ -11,8 +11,8 @@
 
 namespace riddles {
 
-RiddleWindow::RiddleWindow(const QString &caption, int clientWidth, int clientHeight)
-    : ui::PuzzleWindow(caption, clientWidth, clientHeight, ui::clWhite)
+RiddleWindow::RiddleWindow(int door, int clientWidth, int clientHeight)
+    : ui::PuzzleWindow(door, clientWidth, clientHeight, ui::clWhite)
 {
     ui::setWidgetFont(this, kRiddleFont, kRiddleFontPx);
 }
@@ -49,10 +49,8 @@ QLineEdit *RiddleWindow::field(const char *name, const QRect &box)
 
 QPlainTextEdit *RiddleWindow::memo(const char *name, const QRect &box, const QStringList &lines, bool readOnly)
 {
-    QPlainTextEdit *m = ui::makeMemo(client(), box, lines, readOnly);
+    QPlainTextEdit *m = ui::makeSkippedMemo(client(), box, lines, readOnly);
     m->setObjectName(QLatin1String(name));
-    m->setFocusPolicy(Qt::ClickFocus);
-    m->setTabChangesFocus(true);
     return m;
 }
 
@@ -74,15 +72,15 @@ QPushButton *RiddleWindow::checkButton(const char *name, const QRect &box, const
     return b;
 }
 
-void RiddleWindow::verdict(bool right, int door, const QString &confirmation)
+void RiddleWindow::verdict(bool right, const QString &confirmation)
 {
+    if (inputLocked())
+        return;
     if (!right) {
         ShowWrongResult();
         return;
     }
-    MarkDoorSolved(door);
-    ui::showMessage(confirmation);
-    close();
+    declareWin(confirmation);
 }
 
 } // namespace riddles

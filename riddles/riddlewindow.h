@@ -28,7 +28,8 @@ constexpr int kRiddleFontPx = 13;
 class RiddleWindow : public ui::PuzzleWindow {
     Q_OBJECT
 public:
-    RiddleWindow(const QString &caption, int clientWidth, int clientHeight);
+    // The riddle of door 1..24, captioned as the door table says.
+    RiddleWindow(int door, int clientWidth, int clientHeight);
 
     // The entry fields in the order the check reads them.
     const QList<QLineEdit *> &entryFields() const { return fields_; }
@@ -50,9 +51,9 @@ protected:
     // The check button: the window's default button, so Enter presses it.
     QPushButton *checkButton(const char *name, const QRect &box, const QString &text, std::function<void()> onClick);
 
-    // The end of every check: right marks the door, confirms and closes;
-    // wrong shows the wrong-result message and leaves everything as it is.
-    void verdict(bool right, int door, const QString &confirmation);
+    // The end of every check: right wins the door (marks it, confirms and
+    // closes); wrong shows the wrong-result message and changes nothing.
+    void verdict(bool right, const QString &confirmation);
 
 private:
     QList<QLineEdit *> fields_;

@@ -3,7 +3,6 @@
 #include "riddles/lenient.h"
 
 namespace {
-const QString kCaption = QStringLiteral("Honigkuchen");
 const QString kConfirmation = QStringLiteral("Dieser Honigkuchen wird richtig lecker!");
 
 // Weizenmehl, Honig, Feinzucker, Margarine, Zitronat, Orangeat in grams.
@@ -37,7 +36,7 @@ const QStringList kRecipe = {
 };
 } // namespace
 
-TForm5::TForm5() : RiddleWindow(kCaption, 748, 395)
+TForm5::TForm5() : RiddleWindow(kDoor, 748, 395)
 {
     setObjectName(QStringLiteral("Form5"));
     memo("Memo1", QRect(24, 24, 521, 329), kRecipe, true);
@@ -52,4 +51,4 @@ TForm5::TForm5() : RiddleWindow(kCaption, 748, 395)
 
 bool TForm5::isAccepted(const QStringList &entries) { return riddles::acceptsNumbers(entries, kAccepted); }
 
-void TForm5::B1Click() { verdict(isAccepted(entryTexts()), kDoor, kConfirmation); }
+void TForm5::B1Click() { verdict(isAccepted(entryTexts()), kConfirmation); }

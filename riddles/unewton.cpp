@@ -3,7 +3,6 @@
 #include "riddles/lenient.h"
 
 namespace {
-const QString kCaption = QStringLiteral("Geheimprogramm");
 const QString kConfirmation = QStringLiteral("Das Ergebnis ist richtig!");
 
 // What the program prints: the square root of 100.
@@ -24,7 +23,7 @@ const QString &TForm6::hiddenProgram()
     return program;
 }
 
-TForm6::TForm6() : RiddleWindow(kCaption, 719, 207)
+TForm6::TForm6() : RiddleWindow(kDoor, 719, 207)
 {
     setObjectName(QStringLiteral("Form6"));
     label("Label1", QRect(24, 20, 664, 64), kIntroduction);
@@ -36,4 +35,4 @@ TForm6::TForm6() : RiddleWindow(kCaption, 719, 207)
 
 bool TForm6::isAccepted(const QStringList &entries) { return riddles::acceptsNumbers(entries, kAccepted); }
 
-void TForm6::B1Click() { verdict(isAccepted(entryTexts()), kDoor, kConfirmation); }
+void TForm6::B1Click() { verdict(isAccepted(entryTexts()), kConfirmation); }

@@ -3,7 +3,6 @@
 #include "riddles/lenient.h"
 
 namespace {
-const QString kCaption = QStringLiteral("Stern");
 const QString kConfirmation = QStringLiteral("Die Anzahl der Dreiecke ist richtig!");
 
 const QList<QList<int>> kAccepted = {{100}};
@@ -19,7 +18,7 @@ const QStringList kStory = {
 };
 } // namespace
 
-TForm7::TForm7() : RiddleWindow(kCaption, 654, 228)
+TForm7::TForm7() : RiddleWindow(kDoor, 654, 228)
 {
     setObjectName(QStringLiteral("Form7"));
     pictureBox("Image1", QRect(24, 24, 158, 150), QStringLiteral("PENTAGRAMM"));
@@ -32,4 +31,4 @@ TForm7::TForm7() : RiddleWindow(kCaption, 654, 228)
 
 bool TForm7::isAccepted(const QStringList &entries) { return riddles::acceptsNumbers(entries, kAccepted); }
 
-void TForm7::Button1Click() { verdict(isAccepted(entryTexts()), kDoor, kConfirmation); }
+void TForm7::Button1Click() { verdict(isAccepted(entryTexts()), kConfirmation); }

@@ -9,7 +9,6 @@
 #include <QStyledItemDelegate>
 
 namespace {
-const QString kCaption = QStringLiteral("Schaltung");
 const QString kConfirmation = QStringLiteral("Die Aufgabe ist korrekt gelöst!");
 
 // Upper lamp = NOT (upper AND lower), lower lamp = upper XOR lower, switch by
@@ -166,7 +165,7 @@ void SwitchTable::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHin
     QTableWidget::closeEditor(editor, hint);
 }
 
-TForm8::TForm8() : RiddleWindow(kCaption, 714, 330)
+TForm8::TForm8() : RiddleWindow(kDoor, 714, 330)
 {
     setObjectName(QStringLiteral("Form8"));
     pictureBox("Image1", QRect(16, 16, 354, 264), QStringLiteral("SCHALTUNG"));
@@ -197,5 +196,5 @@ void TForm8::Button1Click()
     QStringList entries;
     for (const QPoint &c : entryCells())
         entries << sg1_->cell(c.x(), c.y());
-    verdict(isAccepted(entries), kDoor, kConfirmation);
+    verdict(isAccepted(entries), kConfirmation);
 }

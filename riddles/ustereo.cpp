@@ -3,7 +3,6 @@
 #include <QLineEdit>
 
 namespace {
-const QString kCaption = QStringLiteral("Wunschbild");
 const QString kConfirmation = QStringLiteral("Der Wunsch wurde richtig erkannt!");
 
 const QString kWish = QStringLiteral("DREIRAD");
@@ -24,7 +23,7 @@ QString capitalsOfAToZ(QString text)
 }
 } // namespace
 
-TForm4::TForm4() : RiddleWindow(kCaption, 832, 615)
+TForm4::TForm4() : RiddleWindow(kDoor, 832, 615)
 {
     setObjectName(QStringLiteral("Form4"));
     pictureBox("Image1", QRect(16, 16, 800, 500), QStringLiteral("WUNSCHBILD"));
@@ -36,4 +35,4 @@ TForm4::TForm4() : RiddleWindow(kCaption, 832, 615)
 
 bool TForm4::isAccepted(const QString &wish) { return capitalsOfAToZ(wish) == kWish; }
 
-void TForm4::B1Click() { verdict(isAccepted(entryFields().first()->text()), kDoor, kConfirmation); }
+void TForm4::B1Click() { verdict(isAccepted(entryFields().first()->text()), kConfirmation); }

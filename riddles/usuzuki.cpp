@@ -3,7 +3,6 @@
 #include "riddles/lenient.h"
 
 namespace {
-const QString kCaption = QStringLiteral("Enkel des Weihnachtsmanns");
 const QString kConfirmation = QStringLiteral("Die Aufgabe ist korrekt gelöst!");
 
 // 9, 2 and 2 in any order. 1, 6, 6 has the same product and sum but no
@@ -27,7 +26,7 @@ const QStringList kStory = {
 };
 } // namespace
 
-TForm1::TForm1() : RiddleWindow(kCaption, 912, 261)
+TForm1::TForm1() : RiddleWindow(kDoor, 912, 261)
 {
     setObjectName(QStringLiteral("Form1"));
     label("Label1", QRect(24, 24, 870, 176), kStory);
@@ -40,4 +39,4 @@ TForm1::TForm1() : RiddleWindow(kCaption, 912, 261)
 
 bool TForm1::isAccepted(const QStringList &entries) { return riddles::acceptsNumbers(entries, kAccepted); }
 
-void TForm1::Button1Click() { verdict(isAccepted(entryTexts()), kDoor, kConfirmation); }
+void TForm1::Button1Click() { verdict(isAccepted(entryTexts()), kConfirmation); }

@@ -4,7 +4,6 @@
 #include <QPlainTextEdit>
 
 namespace {
-const QString kCaption = QStringLiteral("Tresor");
 const QString kConfirmation = QStringLiteral("Der Tresor ist geknackt!");
 
 const QStringList kStory = {
@@ -28,7 +27,7 @@ const QString &TForm9::code()
     return digits;
 }
 
-TForm9::TForm9() : RiddleWindow(kCaption, 815, 238)
+TForm9::TForm9() : RiddleWindow(kDoor, 815, 238)
 {
     setObjectName(QStringLiteral("Form9"));
     pictureBox("Image1", QRect(8, 16, 208, 190), QStringLiteral("TRUHE"), true, true);
@@ -41,4 +40,4 @@ TForm9::TForm9() : RiddleWindow(kCaption, 815, 238)
 
 bool TForm9::isAccepted(const QString &typed) { return typed == code(); }
 
-void TForm9::Button1Click() { verdict(isAccepted(entryFields().first()->text()), kDoor, kConfirmation); }
+void TForm9::Button1Click() { verdict(isAccepted(entryFields().first()->text()), kConfirmation); }

@@ -3,7 +3,6 @@
 #include "riddles/lenient.h"
 
 namespace {
-const QString kCaption = QStringLiteral("Hausnummer");
 const QString kConfirmation = QStringLiteral("Alle Hausnummern sind richtig!");
 
 // A Mersenne prime, the answer to everything, the smallest unsolved start of
@@ -30,7 +29,7 @@ const Hint kHints[5] = {
 };
 } // namespace
 
-TForm10::TForm10() : RiddleWindow(kCaption, 521, 313)
+TForm10::TForm10() : RiddleWindow(kDoor, 521, 313)
 {
     setObjectName(QStringLiteral("Form10"));
     label("Label1", QRect(16, 16, 486, 64), kStory);
@@ -44,4 +43,4 @@ TForm10::TForm10() : RiddleWindow(kCaption, 521, 313)
 
 bool TForm10::isAccepted(const QStringList &entries) { return riddles::acceptsNumbers(entries, kAccepted); }
 
-void TForm10::Button1Click() { verdict(isAccepted(entryTexts()), kDoor, kConfirmation); }
+void TForm10::Button1Click() { verdict(isAccepted(entryTexts()), kConfirmation); }

@@ -1,6 +1,5 @@
 #include "timed/digger.h"
 
-#include "app/uergebnis.h"
 #include "ui/pictures.h"
 #include "ui/platform.h"
 
@@ -30,7 +29,6 @@ using digger::game;
 
 namespace {
 
-const QString kCaption = QStringLiteral("Wichtel im Labyrinth");
 const QString kReset = QStringLiteral("Zurücksetzen");
 const QString kRestart = QStringLiteral("Neustart");
 const QString kWon = QStringLiteral("Gratulation! Der Wichtel erreichte das Ziel!");
@@ -45,7 +43,6 @@ const QString kTextFont = QStringLiteral("Verdana");
 constexpr ui::TColor kFormColor = ui::clPanel; // 15790320
 constexpr int kClientWidth = 789;
 constexpr int kClientHeight = 592;
-constexpr int kDoor = 4;
 constexpr int kTickMs = 55;
 constexpr int kPollMs = 100;
 constexpr qint64 kRunMs = 200 * 1000;
@@ -89,7 +86,7 @@ int spriteIndex(char code)
 
 } // namespace
 
-Tfdigger::Tfdigger() : ui::PuzzleWindow(kCaption, kClientWidth, kClientHeight, kFormColor)
+Tfdigger::Tfdigger() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, kFormColor)
 {
     ui::setWidgetFont(this, QStringLiteral("MS Sans Serif"), 11);
 
@@ -178,11 +175,11 @@ void Tfdigger::LoadLevel() { digger::LoadLevel(game()); }
 
 void Tfdigger::test(int dx, int dy)
 {
+    if (inputLocked())
+        return;
     if (digger::stepElf(game(), dx, dy) != digger::StepResult::ReachedExit)
         return;
-    MarkDoorSolved(kDoor);
-    ui::showMessage(kWon);
-    close();
+    declareWin(kWon);
 }
 
 void Tfdigger::schluss()
@@ -230,11 +227,7 @@ void Tfdigger::PB1Paint(ui::Canvas &target)
     const int width = target.width();
     const int height = target.height() + kBitmapExtraHeight;
     const qreal dpr = target.image().devicePixelRatio();
-    if (bitmap_.isNull() || bitmap_.devicePixelRatio() != dpr || bitmap_.width() != int(std::ceil(width * dpr)) ||
-        bitmap_.height() != int(std::ceil(height * dpr)))
-        bitmap_ = ui::makeBitmap(width, height, dpr);
-    else
-        bitmap_.fill(Qt::white);
+    ui::prepareBitmap(bitmap_, width, height, dpr);
     fitSpritesTo(dpr);
     {
         ui::Canvas c(bitmap_);

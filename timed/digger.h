@@ -32,6 +32,7 @@ QString remainingTimeText(qint64 ms);
 class Tfdigger : public ui::PuzzleWindow {
     Q_OBJECT
 public:
+    static constexpr int kDoor = 4;
     Tfdigger();
     ~Tfdigger() override;
 

@@ -18,6 +18,17 @@ QImage makeBitmap(int width, int height, qreal devicePixelRatio)
     return img;
 }
 
+void prepareBitmap(QImage &bitmap, int width, int height, qreal devicePixelRatio)
+{
+    const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    if (bitmap.isNull() || bitmap.devicePixelRatio() != dpr ||
+        bitmap.width() != qMax(1, int(std::ceil(width * dpr))) ||
+        bitmap.height() != qMax(1, int(std::ceil(height * dpr))))
+        bitmap = makeBitmap(width, height, dpr);
+    else
+        bitmap.fill(Qt::white);
+}
+
 Canvas::Canvas(QImage &image) : image_(image), painter_(&image)
 {
     painter_.setRenderHint(QPainter::Antialiasing, false);

@@ -25,6 +25,9 @@ enum class BrushStyle { Solid, Clear };
 
 // A white off-screen bitmap of the given logical size at the device pixel ratio.
 QImage makeBitmap(int width, int height, qreal devicePixelRatio = 1.0);
+// An off-screen bitmap kept between paints: made anew when its size or
+// ratio changed, else only filled white again.
+void prepareBitmap(QImage &bitmap, int width, int height, qreal devicePixelRatio);
 
 class Canvas {
 public:

@@ -1,5 +1,6 @@
 #include "riddletest.h"
 
+#include "app/doors.h"
 #include "riddles/ukuchen.h"
 #include "riddles/unewton.h"
 #include "riddles/upenta.h"
@@ -17,17 +18,12 @@ namespace riddle_test {
 
 std::unique_ptr<riddles::RiddleWindow> openDoor(int door)
 {
-    switch (door) {
-    case 3: return std::make_unique<TForm5>();
-    case 5: return std::make_unique<TForm1>();
-    case 11: return std::make_unique<TForm6>();
-    case 16: return std::make_unique<TForm7>();
-    case 18: return std::make_unique<TForm8>();
-    case 20: return std::make_unique<TForm10>();
-    case 22: return std::make_unique<TForm4>();
-    case 23: return std::make_unique<TForm9>();
-    default: return nullptr;
+    std::unique_ptr<QDialog> window(createDoorWindow(door));
+    if (auto *riddle = qobject_cast<riddles::RiddleWindow *>(window.get())) {
+        window.release();
+        return std::unique_ptr<riddles::RiddleWindow>(riddle);
     }
+    return nullptr;
 }
 
 QString confirmationOf(int door)

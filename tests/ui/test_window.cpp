@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "app/uergebnis.h"
 #include "ui/window.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -226,4 +228,117 @@ TEST(Controls, EditMenusOfFieldsAndMemosAreGerman)
                                       QStringLiteral("&Einfügen\tStrg+V"), QStringLiteral("&Löschen"),
                                       QStringLiteral("Alles &markieren\tStrg+A")}));
     }
+}
+
+TEST(Controls, MemosPasteOnlyText)
+{
+    // An empty clipboard is normal right after a login; a clipboard may also
+    // hold a picture only. Neither may reach the memo; text is pasted as is.
+    struct Case { const char *name; std::function<void()> fill; const char *after; };
+    const Case cases[] = {
+        {"empty", [] { QGuiApplication::clipboard()->clear(); }, "ab"},
+        {"no data", [] { QGuiApplication::clipboard()->setMimeData(new QMimeData); }, "ab"},
+        {"picture",
+         [] {
+             auto *data = new QMimeData;
+             data->setImageData(QImage(4, 4, QImage::Format_RGB32));
+             QGuiApplication::clipboard()->setMimeData(data);
+         },
+         "ab"},
+        {"text", [] { QGuiApplication::clipboard()->setText(QStringLiteral("x\ny")); }, "ax\nyb"},
+    };
+    for (const Case &k : cases) {
+        QWidget parent;
+        QPlainTextEdit *memo = ui::makeMemo(&parent, QRect(0, 0, 120, 60), {QStringLiteral("ab")}, false);
+        QTextCursor cursor = memo->textCursor();
+        cursor.setPosition(1);
+        memo->setTextCursor(cursor);
+        k.fill();
+        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(memo->toPlainText(), QString::fromUtf8(k.after)) << k.name;
+        memo->paste();
+        if (QString::fromUtf8(k.after) == QStringLiteral("ab"))
+            EXPECT_EQ(memo->toPlainText(), QStringLiteral("ab")) << k.name;
+    }
+}
+
+TEST(Controls, MemoSurvivesAPasteWithNoSourceAtAll)
+{
+    // On X11 an empty clipboard hands a paste no data at all.
+    struct Probe : ui::Memo {
+        using ui::Memo::canInsertFromMimeData;
+        using ui::Memo::insertFromMimeData;
+    };
+    Probe memo;
+    memo.setPlainText(QStringLiteral("ab"));
+    EXPECT_FALSE(memo.canInsertFromMimeData(nullptr));
+    memo.insertFromMimeData(nullptr);
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("ab"));
+}
+
+namespace {
+// A door window whose state is one number; 3 is the winning state.
+class CountToThree : public ui::PuzzleWindow {
+public:
+    CountToThree() : ui::PuzzleWindow(9, 200, 100)
+    {
+        box = new ui::PaintBox(client(), QRect(0, 0, 200, 100));
+        box->onPaint = [this](ui::Canvas &c) { painted << count; c.setBrushColor(ui::clRed); };
+        winAfterPaint(box, [this] { return count == 3; }, QStringLiteral("Gewonnen"));
+    }
+    void press()
+    {
+        if (inputLocked())
+            return;
+        ++count;
+        box->repaint();
+    }
+    ui::PaintBox *box;
+    int count = 0;
+    QList<int> painted;
+};
+} // namespace
+
+TEST(PuzzleWindow, DoorWindowsTakeTheirCaptionFromTheDoorTable)
+{
+    CountToThree w;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Weihnachtsbaumkugel rollen"));
+    EXPECT_EQ(w.door(), 9);
+    EXPECT_EQ(CountingWindow().door(), 0);
+}
+
+TEST(PuzzleWindow, APaintedWinIsDeclaredOnceAndMarkedBeforeTheMessage)
+{
+    SolvedDoors.fill(0);
+    testing_support::MessageRecorder messages;
+    CountToThree w;
+    bool markedWhileOpen = false;
+    messages.whileOpen = [&](const QString &) {
+        markedWhileOpen = IsDoorSolved(9);
+        w.box->repaint(); // a repaint under the open message decides nothing again
+    };
+    testing_support::showAndWait(&w);
+    w.press();
+    w.press();
+    EXPECT_TRUE(messages.messages.isEmpty());
+    w.press(); // the winning state is painted ...
+    EXPECT_TRUE(w.inputLocked());
+    w.press(); // ... so a press quicker than the verdict changes nothing
+    EXPECT_EQ(w.count, 3);
+    QTRY_COMPARE(messages.messages, QStringList{QStringLiteral("Gewonnen")});
+    EXPECT_TRUE(markedWhileOpen);
+    EXPECT_FALSE(w.isVisible());
+    w.declareWin(QStringLiteral("Gewonnen"));
+    EXPECT_EQ(messages.messages.size(), 1);
+    SolvedDoors.fill(0);
+}
+
+TEST(PuzzleWindow, AWinOfNoDoorMarksNothing)
+{
+    SolvedDoors.fill(0);
+    testing_support::MessageRecorder messages;
+    CountingWindow w;
+    w.declareWin(QStringLiteral("Gewonnen"));
+    EXPECT_EQ(messages.messages, QStringList{QStringLiteral("Gewonnen")});
+    EXPECT_EQ(std::count(SolvedDoors.begin(), SolvedDoors.end(), 1), 0);
 }

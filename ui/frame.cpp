@@ -1,0 +1,173 @@
+#include "ui/frame.h"
+
+#include "app/doortable.h"
+#include "app/uergebnis.h"
+#include "ui/controls.h"
+#include "ui/paintbox.h"
+#include "ui/platform.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace ui {
+
+PuzzleWindow::PuzzleWindow(int door, int clientWidth, int clientHeight, TColor color)
+    : PuzzleWindow(doorInfo(door).windowCaption, clientWidth, clientHeight, color)
+{
+    door_ = doorInfo(door).door;
+}
+
+PuzzleWindow::PuzzleWindow(const QString &caption, int clientWidth, int clientHeight, TColor color)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      client_(new QWidget(this)), clientSize_(clientWidth, clientHeight)
+{
+    setWindowTitle(caption);
+    setWindowModality(Qt::ApplicationModal);
+    setSizeGripEnabled(false);
+    fillBackground(this, color);
+    fillBackground(client_, color);
+    client_->setGeometry(0, 0, clientWidth, clientHeight);
+    fitToClient();
+}
+
+namespace {
+// A menu bar is one row high whatever its entries; measured once with one entry.
+int menuBarHeight()
+{
+    static const int height = [] {
+        QMenuBar probe;
+        probe.setNativeMenuBar(false);
+        probe.addMenu(QStringLiteral("Spiel"));
+        return probe.sizeHint().height();
+    }();
+    return height;
+}
+} // namespace
+
+void PuzzleWindow::fitToClient()
+{
+    const int top = menuBar_ ? menuBarHeight() : 0;
+    if (menuBar_)
+        menuBar_->setGeometry(0, 0, clientSize_.width(), top);
+    client_->move(0, top);
+    setFixedSize(clientSize_.width(), clientSize_.height() + top);
+}
+
+QMenuBar *PuzzleWindow::menuBar()
+{
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setNativeMenuBar(false);
+        fitToClient();
+    }
+    return menuBar_;
+}
+
+void PuzzleWindow::setDefaultButton(QPushButton *button)
+{
+    defaultButton_ = button;
+    if (button) {
+        button->setAutoDefault(true);
+        button->setDefault(true);
+    }
+}
+
+QAction *PuzzleWindow::addShortcut(const QList<QKeySequence> &keys, std::function<void()> handler)
+{
+    auto *action = new QAction(this);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [h = std::move(handler)] { h(); });
+    addAction(action);
+    return action;
+}
+
+QList<QKeySequence> PuzzleWindow::enterKeys() { return {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}; }
+
+void PuzzleWindow::declareWin(const QString &sentence)
+{
+    locked_ = true;
+    if (won_)
+        return;
+    won_ = true;
+    MarkDoorSolved(door_);
+    const QPointer<PuzzleWindow> self(this);
+    showMessage(sentence);
+    if (self)
+        close();
+}
+
+void PuzzleWindow::winAfterPaint(PaintBox *box, std::function<bool()> solved, const QString &sentence)
+{
+    std::function<void()> before = std::move(box->onPainted);
+    box->onPainted = [this, before = std::move(before), solved = std::move(solved), sentence] {
+        if (before)
+            before();
+        if (locked_ || !solved())
+            return;
+        // The message box runs an event loop: it must not open inside the paint.
+        locked_ = true;
+        QTimer::singleShot(0, this, [this, sentence] { declareWin(sentence); });
+    };
+}
+
+void PuzzleWindow::runFormActivate()
+{
+    if (activated_)
+        return;
+    activated_ = true;
+    formActivate();
+}
+
+bool PuzzleWindow::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        runFormActivate();
+    return QDialog::event(e);
+}
+
+void PuzzleWindow::showEvent(QShowEvent *e)
+{
+    // Qt would make the first button the default; only the named one is.
+    for (QPushButton *b : findChildren<QPushButton *>()) {
+        if (b != defaultButton_) {
+            b->setAutoDefault(false);
+            b->setDefault(false);
+        }
+    }
+    if (!centred_) {
+        centred_ = true;
+        if (QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+            const QRect area = s->availableGeometry();
+            move(area.center() - QPoint(width() / 2, height() / 2));
+        }
+    }
+    QDialog::showEvent(e);
+    runFormActivate();
+}
+
+void PuzzleWindow::keyPressEvent(QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_Escape:
+        e->accept(); // Esc closes nothing
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (defaultButton_ && defaultButton_->isVisible() && defaultButton_->isEnabled())
+            defaultButton_->click();
+        e->accept();
+        return;
+    default:
+        e->ignore();
+    }
+}
+
+} // namespace ui
