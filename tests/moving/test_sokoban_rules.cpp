@@ -1,0 +1,162 @@
+// The box-pushing rules without a window: reading levels, the elf's steps and
+// pushes, the target places under him and under the boxes, a full solution.
+#include "moving/sokoban_rules.h"
+#include "sokoban_solution.h"
+
+#include <gtest/gtest.h>
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+// Rows first..last of the room, trailing blanks cut.
+Rows rowsOf(const StoreRoom &room, int first, int last)
+{
+    Rows out;
+    for (int r = first; r <= last; ++r) {
+        std::string line;
+        for (int c = 1; c <= StoreRoom::kLevelColumns; ++c)
+            line += room.at(c, r);
+        line.erase(line.find_last_not_of(' ') + 1);
+        out.push_back(line);
+    }
+    return out;
+}
+
+StoreRoom roomOf(const QStringList &rows)
+{
+    StoreRoom room;
+    QStringList list{QStringLiteral("[7")};
+    list << rows << QStringLiteral("[#");
+    EXPECT_TRUE(room.load(list, 7));
+    return room;
+}
+
+TEST(StoreRoom, Level51StartsWithTheElfBesideABox)
+{
+    StoreRoom room;
+    ASSERT_TRUE(room.load(StoreRoom::levelList(), 51));
+    EXPECT_EQ(room.elfColumn(), 5);
+    EXPECT_EQ(room.elfRow(), 5);
+    EXPECT_EQ(room.at(6, 5), 'X');
+    EXPECT_EQ(room.boxCount(), 15);
+    EXPECT_EQ(room.placeCount(), 15);
+    EXPECT_FALSE(room.isSolved());
+    // Fifteen rows: not moved; row 16 and everything right of the level is floor.
+    EXPECT_EQ(room.at(10, 1), 'M');
+    EXPECT_EQ(rowsOf(room, 16, 16), Rows{""});
+    EXPECT_EQ(room.at(23, 5), ' ');
+    EXPECT_EQ(room.at(24, 5), 'M');
+    EXPECT_EQ(room.at(5, 0), 'M');
+    EXPECT_EQ(room.at(5, 17), 'M');
+}
+
+TEST(StoreRoom, StartMovesLeftIntoTheWallAndRightPushesTheBox)
+{
+    StoreRoom room;
+    room.load(StoreRoom::levelList(), 51);
+    EXPECT_FALSE(room.left());
+    EXPECT_EQ(room.elfColumn(), 5);
+    EXPECT_TRUE(room.right());
+    EXPECT_EQ(rowsOf(room, 5, 5), Rows{"   M sXX M X  M"});
+    EXPECT_EQ(room.elfColumn(), 6);
+    // Now the box has another box behind it.
+    EXPECT_FALSE(room.right());
+    EXPECT_EQ(rowsOf(room, 5, 5), Rows{"   M sXX M X  M"});
+}
+
+struct StepCase {
+    const char *name;
+    QStringList level;
+    std::string moves; // l, r, u, d
+    Rows after;
+    bool moved; // the last step changed something
+};
+
+void PrintTo(const StepCase &k, std::ostream *os) { *os << k.name; }
+
+class Steps : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(Steps, Room)
+{
+    const StepCase &k = GetParam();
+    StoreRoom room = roomOf(k.level);
+    const int first = (StoreRoom::kLevelRows - int(k.level.size())) / 2 + 1;
+    bool moved = false;
+    for (char m : k.moves)
+        moved = m == 'l' ? room.left() : m == 'r' ? room.right() : m == 'u' ? room.up() : room.down();
+    EXPECT_EQ(rowsOf(room, first, first + int(k.level.size()) - 1), k.after);
+    EXPECT_EQ(moved, k.moved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StoreRoom, Steps,
+    ::testing::Values(
+        StepCase{"BoxAgainstAWall", {"MMMMM", "MsXMM", "MMMMM"}, "r", {"MMMMM", "MsXMM", "MMMMM"}, false},
+        StepCase{"BoxIntoABox", {"MMMMMM", "MsXX M", "MMMMMM"}, "r", {"MMMMMM", "MsXX M", "MMMMMM"}, false},
+        StepCase{"BoxOntoAPlace", {"MMMMM", "MsX-M", "MMMMM"}, "r", {"MMMMM", "M sXM", "MMMMM"}, true},
+        StepCase{"APlaceShowsAgainAfterTheElfLeft", {"MMMMM", "Ms- M", "MMMMM"}, "rr", {"MMMMM", "M -sM", "MMMMM"},
+                 true},
+        StepCase{"ABoxPushedOffAPlaceLeavesItFree", {"MMMMMM", "Ms*  M", "MMMMMM"}, "rr",
+                 {"MMMMMM", "M -sXM", "MMMMMM"}, true},
+        StepCase{"TheElfStartingOnAPlaceLeavesItMarked", {"MMMM", "M:*M", "M  M", "MMMM"}, "d",
+                 {"MMMM", "M-XM", "Ms M", "MMMM"}, true},
+        StepCase{"UpAndDown", {"MMMM", "M  M", "MsXM", "M  M", "MMMM"}, "ud", {"MMMM", "M  M", "MsXM", "M  M", "MMMM"},
+                 true}),
+    [](const ::testing::TestParamInfo<StepCase> &info) { return std::string(info.param.name); });
+
+TEST(StoreRoom, ShortLevelsSitInTheVerticalMiddle)
+{
+    // Four rows are moved down by six; the rows around them are floor.
+    StoreRoom room = roomOf({"MMMM", "Ms-M", "M*XM", "MMMM"});
+    EXPECT_EQ(rowsOf(room, 1, 16), (Rows{"", "", "", "", "", "", "MMMM", "Ms-M", "MXXM", "MMMM", "", "", "", "", "", ""}));
+    EXPECT_EQ(room.elfColumn(), 2);
+    EXPECT_EQ(room.elfRow(), 8);
+    EXPECT_TRUE(room.isPlace(3, 8));
+    EXPECT_TRUE(room.isPlace(2, 9));
+    EXPECT_FALSE(room.isPlace(3, 9));
+    EXPECT_FALSE(room.isSolved());
+}
+
+TEST(StoreRoom, ALevelEndsAtSixteenRowsOrTheNextHeader)
+{
+    StoreRoom room;
+    QStringList list{QStringLiteral("[3")};
+    for (int i = 0; i < 20; ++i)
+        list << QStringLiteral("M%1").arg(i % 10);
+    ASSERT_TRUE(room.load(list, 3));
+    EXPECT_EQ(room.at(2, 16), '5'); // the sixteenth line, unmoved
+    EXPECT_EQ(room.at(2, 17), 'M');
+
+    ASSERT_TRUE(room.load({QStringLiteral("[3"), QStringLiteral("s"), QStringLiteral("[4"), QStringLiteral("X")}, 3));
+    EXPECT_EQ(room.at(1, 8), 's'); // one row, moved down by seven
+    EXPECT_EQ(room.boxCount(), 0);
+    EXPECT_FALSE(room.load(StoreRoom::levelList(), 52));
+    EXPECT_EQ(room.at(1, 8), 'M');
+}
+
+TEST(StoreRoom, TheSolutionReplayedSolvesLevel51OnlyWithItsLastPush)
+{
+    StoreRoom room;
+    room.load(StoreRoom::levelList(), 51);
+    const std::size_t n = std::strlen(kLevel51Solution);
+    ASSERT_EQ(n, 797u);
+    for (std::size_t i = 0; i < n; ++i) {
+        ASSERT_FALSE(room.isSolved()) << "solved early, before move " << i;
+        const char m = kLevel51Solution[i];
+        const char lower = char(m | 0x20);
+        const int dc = lower == 'l' ? -1 : lower == 'r' ? 1 : 0;
+        const int dr = lower == 'u' ? -1 : lower == 'd' ? 1 : 0;
+        const bool push = m != lower;
+        ASSERT_EQ(room.at(room.elfColumn() + dc, room.elfRow() + dr) == 'X', push) << "move " << i;
+        ASSERT_TRUE(room.step(dc, dr)) << "move " << i;
+    }
+    EXPECT_TRUE(room.isSolved());
+    EXPECT_EQ(room.boxCount(), 15);
+}
+
+} // namespace
