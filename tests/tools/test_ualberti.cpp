@@ -1,0 +1,214 @@
+// The cipher disk's window: what the disk shows, grabbing and turning the
+// rings with the mouse, the hand over the rings, and the check of the saying,
+// played as a player would through the window.
+#include "app/uergebnis.h"
+#include "testsupport.h"
+#include "tools/ualberti.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+namespace {
+
+using testing_support::pixelAt;
+
+constexpr double kPi = std::numbers::pi;
+constexpr ui::TColor kOuterRing = ui::bgr(200, 255, 255);
+constexpr ui::TColor kInnerRing = ui::bgr(255, 255, 200);
+constexpr ui::TColor kHub = ui::bgr(255, 200, 255);
+// The disk's centre in the paint box and the radii of its rings.
+constexpr int kCx = 184, kCy = 188, kR1 = 158, kR2 = 110, kR3 = 62;
+
+// A point of the paint box at a disk angle (clockwise from 12 o'clock) and radius.
+QPoint diskPoint(double degrees, double radius)
+{
+    const double t = degrees * kPi / 180.0;
+    return QPoint(int(std::lround(kCx + radius * std::sin(t))), int(std::lround(kCy - radius * std::cos(t))));
+}
+
+class AlbertiWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SolvedDoors.fill(0);
+        window = std::make_unique<TForm3>();
+        testing_support::showAndWait(window.get());
+        pb11 = window->findChild<ui::PaintBox *>(QStringLiteral("pb11"));
+        memo = window->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+        check = window->findChild<QPushButton *>(QStringLiteral("Button1"));
+        ASSERT_TRUE(pb11 && memo && check);
+    }
+
+    // Drags the grabbed point around the centre by the given degrees, in small steps.
+    void drag(double fromDegrees, double byDegrees, double radius)
+    {
+        QTest::mousePress(pb11, Qt::LeftButton, {}, diskPoint(fromDegrees, radius));
+        const int steps = int(std::ceil(std::fabs(byDegrees) / 3));
+        for (int k = 1; k <= steps; ++k)
+            QTest::mouseMove(pb11, diskPoint(fromDegrees + byDegrees * k / steps, radius));
+        QTest::mouseRelease(pb11, Qt::LeftButton, {}, diskPoint(fromDegrees + byDegrees, radius));
+    }
+
+    testing_support::MessageRecorder messages;
+    std::unique_ptr<TForm3> window;
+    ui::PaintBox *pb11 = nullptr;
+    QPlainTextEdit *memo = nullptr;
+    QPushButton *check = nullptr;
+};
+
+TEST_F(AlbertiWindow, TheDiskAsItOpens)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Weisheit"));
+    EXPECT_EQ(window->client()->size(), QSize(720, 389));
+    EXPECT_EQ(pb11->geometry(), QRect(0, 8, 369, 377));
+    const QImage img = pb11->render();
+    struct Case {
+        QPoint at;
+        ui::TColor colour;
+    };
+    const Case cases[] = {
+        {diskPoint(7.5, 152), kOuterRing},    // the outer ring between its lines, outside its letters
+        {diskPoint(7.5, 70), kInnerRing},     // the inner ring inside its letters
+        {QPoint(kCx, kCy), kHub},
+        {QPoint(kCx + 40, kCy), ui::clWhite}, // the white centre
+        {QPoint(kCx, kCy - kR1), ui::clBlue}, // the outline of the disk
+        {QPoint(kCx, kCy - kR1 + 1), ui::clMaroon}, // the dividing line at 12 o'clock
+        {QPoint(kCx, kCy - kR2 + 3), ui::clMaroon},
+        {QPoint(kCx, kCy - kR3 - 1), ui::clMaroon}, // the inner lines end at the white centre
+        {QPoint(kCx, kCy - kR3 + 2), ui::clWhite},
+        {QPoint(5, 5), ui::clWhite},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(pixelAt(img, c.at.x(), c.at.y()), c.colour) << c.at.x() << "," << c.at.y();
+
+    // The letters stand in their places, turned: dark pixels near the first
+    // outer symbol's corner, none in the empty part of its sector.
+    int dark = 0;
+    for (int r = 120; r <= 146; ++r)
+        for (double a = 3.0; a <= 12.0; a += 0.5) {
+            const QPoint p = diskPoint(a, r);
+            dark += pixelAt(img, p.x(), p.y()) == ui::clBlack;
+        }
+    EXPECT_GT(dark, 10);
+
+    const QLabel *label1 = window->findChild<QLabel *>(QStringLiteral("Label1"));
+    ASSERT_TRUE(label1);
+    EXPECT_EQ(label1->text().split(QLatin1Char('\n')).value(5), CipherDisk::cipherLine());
+}
+
+TEST_F(AlbertiWindow, OnlyTheRingBackgroundTakesHold)
+{
+    // On the dividing line at 12 o'clock, on the hub, and on the white centre nothing turns.
+    drag(0.0, 40, 140);
+    drag(0.0, 40, 0);
+    drag(0.0, 40, 40);
+    EXPECT_EQ(window->disk().OuterAngle, 0.0);
+    EXPECT_EQ(window->disk().InnerAngle, 0.0);
+
+    // On a letter: the dark pixels of the first outer symbol.
+    const QImage img = pb11->render();
+    QPoint letter;
+    for (int r = 120; r <= 146 && letter.isNull(); ++r)
+        for (double a = 3.0; a <= 12.0 && letter.isNull(); a += 0.5) {
+            const QPoint p = diskPoint(a, r);
+            if (pixelAt(img, p.x(), p.y()) == ui::clBlack)
+                letter = p;
+        }
+    ASSERT_FALSE(letter.isNull());
+    QTest::mousePress(pb11, Qt::LeftButton, {}, letter);
+    QTest::mouseMove(pb11, diskPoint(90, 150));
+    QTest::mouseRelease(pb11, Qt::LeftButton, {}, diskPoint(90, 150));
+    EXPECT_EQ(window->disk().OuterAngle, 0.0);
+
+    // On the coloured background each ring turns alone, and rests on a place.
+    drag(7.5, 44, 152);
+    EXPECT_EQ(CipherDisk::place(window->disk().OuterAngle), 3);
+    EXPECT_EQ(window->disk().InnerAngle, 0.0);
+    drag(7.5, -31, 70);
+    EXPECT_EQ(CipherDisk::place(window->disk().InnerAngle), 22);
+    EXPECT_EQ(CipherDisk::place(window->disk().OuterAngle), 3);
+
+    // The picture follows: the outer ring's line now stands at 45 degrees.
+    const QImage turned = pb11->render();
+    const QPoint line = diskPoint(45, 150);
+    EXPECT_EQ(pixelAt(turned, line.x(), line.y()), ui::clMaroon);
+
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Button2")), Qt::LeftButton);
+    EXPECT_EQ(window->disk().OuterAngle, 0.0);
+    EXPECT_EQ(window->disk().InnerAngle, 0.0);
+}
+
+TEST_F(AlbertiWindow, TheHandOverEitherRing)
+{
+    struct Case {
+        QPoint at;
+        Qt::CursorShape shape;
+    };
+    const Case cases[] = {
+        {diskPoint(7.5, 152), Qt::PointingHandCursor},
+        {diskPoint(7.5, 70), Qt::PointingHandCursor},
+        {QPoint(kCx + 40, kCy), Qt::ArrowCursor},
+        {QPoint(kCx, kCy), Qt::ArrowCursor},
+        {QPoint(5, 5), Qt::ArrowCursor},
+    };
+    for (const Case &c : cases) {
+        QTest::mouseMove(pb11, c.at); // no button held
+        EXPECT_EQ(pb11->cursor().shape(), c.shape) << c.at.x() << "," << c.at.y();
+    }
+}
+
+TEST_F(AlbertiWindow, AWrongSayingIsAnswered)
+{
+    struct Case {
+        const char *typed;
+    };
+    const Case cases[] = {{"AUCH GROSSE DINGE BEGINNEN NUR GANZ KLEIN"}, {"AUCHGROßEDINGEBEGINNENNURGANZKLEIN"}, {""}};
+    for (const Case &c : cases) {
+        memo->setPlainText(QString::fromUtf8(c.typed));
+        QTest::mouseClick(check, Qt::LeftButton);
+        EXPECT_EQ(messages.messages.value(0), QStringLiteral("Das ist keine Weisheit!")) << c.typed;
+        messages.messages.clear();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(memo->toPlainText(), QString::fromUtf8(c.typed));
+    }
+    // A line break typed with Enter inside the saying.
+    memo->clear();
+    memo->setFocus();
+    QTest::keyClicks(memo, QStringLiteral("auchgrossedingebeginnen"));
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClicks(memo, QStringLiteral("nurganzklein"));
+    EXPECT_TRUE(messages.messages.isEmpty()); // Enter in the field is a line break, not the check
+    QTest::mouseClick(check, Qt::LeftButton);
+    EXPECT_EQ(messages.messages, QStringList{QStringLiteral("Das ist keine Weisheit!")});
+    EXPECT_FALSE(IsDoorSolved(8));
+}
+
+// Read the line off the disk as a player: turn the outer ring until the
+// capitals face the saying's letters, type it, press "Kontrolle".
+TEST_F(AlbertiWindow, TurnReadTypeAndWin)
+{
+    // At the start the line reads as nonsense.
+    EXPECT_NE(window->disk().decipher(CipherDisk::cipherLine()).toUpper(),
+              QStringLiteral("AVCHGROSSEDINGEBEGINNENNVRGANZKLEIN"));
+
+    // Eight places clockwise, in one drag across the left side and over the top.
+    drag(247.5, 118, 152);
+    EXPECT_EQ(CipherDisk::place(window->disk().OuterAngle), 8);
+    const QString read = window->disk().decipher(CipherDisk::cipherLine()).toUpper();
+    EXPECT_EQ(read, QStringLiteral("AVCHGROSSEDINGEBEGINNENNVRGANZKLEIN"));
+
+    memo->setFocus();
+    QTest::keyClicks(memo, QStringLiteral("Auchgrossedingebeginnennurganzklein"));
+    QTest::mouseClick(check, Qt::LeftButton);
+    EXPECT_EQ(messages.messages, QStringList{QStringLiteral("Weisheit gefunden!")});
+    EXPECT_TRUE(IsDoorSolved(8));
+    EXPECT_FALSE(window->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,194 @@
+#include "tools/ualberti.h"
+
+#include "tools/fontangle.h"
+#include "ui/platform.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <numbers>
+
+namespace {
+constexpr int kClientWidth = 720;
+constexpr int kClientHeight = 389;
+constexpr double kPi = std::numbers::pi;
+
+constexpr ui::TColor kOuterRing = ui::bgr(200, 255, 255);
+constexpr ui::TColor kInnerRing = ui::bgr(255, 255, 200);
+constexpr ui::TColor kHub = ui::bgr(255, 200, 255);
+constexpr int kHubRadius = 20;
+constexpr int kOuterLetterPoints = 18;
+constexpr int kInnerLetterPoints = 15;
+
+const QString kFont = QStringLiteral("Verdana");
+const QString kWisdom = QStringLiteral("Weisheit gefunden!");
+const QString kNoWisdom = QStringLiteral("Das ist keine Weisheit!");
+
+QStringList label1Lines()
+{
+    return {
+        QStringLiteral("Eine antike Verschlüsselungsscheibe, aus der Zeit "),
+        QStringLiteral("noch vor dem Weihnachtsmann, wurde bei"),
+        QStringLiteral("Ausgrabungen entdeckt."),
+        QStringLiteral("Auf einem Holzbrett war undeutlich"),
+        QString(),
+        CipherDisk::cipherLine(),
+        QString(),
+        QStringLiteral("eingekratzt."),
+        QStringLiteral("Nun rätseln die Archäologen, welche Weisheit "),
+        QStringLiteral("unsere Vorfahren übermitteln wollten."),
+    };
+}
+
+double degrees(double radians) { return radians * 180.0 / kPi; }
+
+// A filled circle of radius r about the centre.
+void circle(ui::Canvas &c, const DiskGeometry &g, int r)
+{
+    c.ellipse(g.cx - r, g.cy - r, g.cx + r + 1, g.cy + r + 1);
+}
+
+// One ring: a dividing line at the start of each place, then its symbol,
+// turned so that its top points away from the centre.
+void drawRing(ui::Canvas &c, const DiskGeometry &g, const QString &symbols, double ringAngle, double innerRadius,
+              double outerRadius, double letterShift, double letterRadius)
+{
+    for (int i = 0; i < CipherDisk::kSymbols; ++i) {
+        const double t = ringAngle + i * 2 * kPi / CipherDisk::kSymbols;
+        const auto from = g.at(t, innerRadius), to = g.at(t, outerRadius);
+        c.moveTo(from.x, from.y);
+        c.lineTo(to.x, to.y);
+        const double tl = t + letterShift;
+        SetFontAngle(c, 360 - degrees(tl));
+        const auto p = g.at(tl, letterRadius);
+        c.textOut(p.x, p.y, symbols.mid(i, 1));
+    }
+}
+} // namespace
+
+// ---------------------------------------------------------------- painting
+
+void paintCipherDisk(ui::Canvas &c, const CipherDisk &disk)
+{
+    const DiskGeometry g = DiskGeometry::forArea(c.width(), c.height());
+    c.setFontName(kFont);
+    c.setFontStyle(ui::fsBold);
+
+    c.setPenWidth(1);
+    c.setPenColor(ui::clBlue);
+    c.setBrushColor(kOuterRing);
+    circle(c, g, g.R1);
+    c.setBrushColor(kInnerRing);
+    circle(c, g, g.R2);
+    c.setBrushColor(ui::clWhite);
+    circle(c, g, g.R3);
+
+    c.setPenColor(ui::clMaroon);
+    c.setBrushColor(kHub);
+    c.ellipse(g.cx - kHubRadius, g.cy - kHubRadius, g.cx + kHubRadius + 1, g.cy + kHubRadius + 1);
+
+    c.setBrushStyle(ui::BrushStyle::Clear);
+    c.setFontSize(kOuterLetterPoints);
+    drawRing(c, g, CipherDisk::outerAlphabet(), disk.OuterAngle, g.R2, g.R1, kPi / 48, g.R2 + g.d);
+    c.setFontSize(kInnerLetterPoints);
+    drawRing(c, g, CipherDisk::innerAlphabet(), disk.InnerAngle, g.R2, g.R3, kPi / 96, g.R2 - g.d / 5.0);
+}
+
+// ---------------------------------------------------------------- window
+
+TForm3::TForm3() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clWhite)
+{
+    ui::setWidgetFont(this, kFont, 13);
+
+    pb11_ = new ui::PaintBox(client(), QRect(0, 8, 369, 377));
+    pb11_->setObjectName(QStringLiteral("pb11"));
+    pb11_->setMouseTracking(true); // the hand over the rings also without a button held
+    pb11_->onPaint = [this](ui::Canvas &c) { pb11Paint(c); };
+    pb11_->onMouseDown = [this](const ui::Mouse &m) { pb11MouseDown(m); };
+    pb11_->onMouseMove = [this](const ui::Mouse &m) { pb11MouseMove(m); };
+    pb11_->onMouseUp = [this](const ui::Mouse &m) { pb11MouseUp(m); };
+
+    QLabel *label1 = ui::makeLabel(client(), QRect(376, 24, 333, 160), label1Lines().join(QLatin1Char('\n')));
+    label1->setObjectName(QStringLiteral("Label1"));
+    QLabel *label2 = ui::makeLabel(client(), 376, 224, QStringLiteral("Weisheit"));
+    label2->setObjectName(QStringLiteral("Label2"));
+
+    Memo1_ = ui::makeMemo(client(), QRect(376, 248, 313, 65), {}, false);
+    Memo1_->setObjectName(QStringLiteral("Memo1"));
+    // A long saying wraps inside the field, as one line of text.
+    Memo1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Memo1_->setTabChangesFocus(true);
+
+    QPushButton *button1 = ui::makeButton(client(), QRect(608, 328, 75, 25), QStringLiteral("Kontrolle"));
+    button1->setObjectName(QStringLiteral("Button1"));
+    connect(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    setDefaultButton(button1);
+    QPushButton *button2 = ui::makeButton(client(), QRect(384, 328, 113, 25), QStringLiteral("Zurücksetzen"));
+    button2->setObjectName(QStringLiteral("Button2"));
+    connect(button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+}
+
+void TForm3::formActivate() { disk_.reset(); }
+
+void TForm3::pb11Paint(ui::Canvas &c) const { pb11paintwmf(c); }
+
+double TForm3::mouseAngle(const ui::Mouse &m) const
+{
+    return CipherDisk::mouseAngle(m.x, m.y, pb11_->width(), pb11_->height());
+}
+
+CipherDisk::Ring TForm3::ringAt(int x, int y) const
+{
+    if (!pb11_->rect().contains(x, y))
+        return CipherDisk::NoRing;
+    const ui::TColor colour = pb11_->pixel(x, y);
+    if (colour == kOuterRing)
+        return CipherDisk::OuterRing;
+    if (colour == kInnerRing)
+        return CipherDisk::InnerRing;
+    return CipherDisk::NoRing;
+}
+
+void TForm3::pb11MouseDown(const ui::Mouse &m)
+{
+    if (inputLocked())
+        return;
+    // Only the coloured background of a ring takes hold of it, not its
+    // letters or lines.
+    disk_.grab(ringAt(m.x, m.y), mouseAngle(m));
+}
+
+void TForm3::pb11MouseMove(const ui::Mouse &m)
+{
+    if (inputLocked())
+        return;
+    pb11_->setCursor(ringAt(m.x, m.y) != CipherDisk::NoRing ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (disk_.dragTo(mouseAngle(m)))
+        pb11_->paintNow();
+}
+
+void TForm3::pb11MouseUp(const ui::Mouse &m)
+{
+    if (inputLocked())
+        return;
+    if (disk_.release(mouseAngle(m)))
+        pb11_->paintNow();
+}
+
+void TForm3::Button1Click()
+{
+    if (inputLocked())
+        return;
+    if (CipherDisk::isWisdom(Memo1_->toPlainText()))
+        declareWin(kWisdom);
+    else
+        ui::showMessage(kNoWisdom);
+}
+
+void TForm3::Button2Click()
+{
+    if (inputLocked())
+        return;
+    disk_.reset();
+    pb11_->paintNow();
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Cipher disk (door 8). An old disk of two rings, capitals and digits outside,
+// small letters inside, and a line of capitals scratched into a board beside
+// it. The player turns the rings with the mouse (grab a ring by its coloured
+// background; on letting go it rests on the nearest of its 24 places) until
+// each capital of the line faces its plain letter, types the saying that
+// appears and presses "Kontrolle". A wrong saying is answered and the window
+// stays open.
+//
+// CipherDisk (alberti_rules.h) holds the rings; paintCipherDisk draws them;
+// TForm3 is the window.
+#include "tools/alberti_rules.h"
+#include "ui/window.h"
+
+class QPushButton;
+
+void paintCipherDisk(ui::Canvas &c, const CipherDisk &disk);
+
+class TForm3 : public ui::PuzzleWindow {
+    Q_OBJECT
+public:
+    static constexpr int kDoor = 8;
+    TForm3();
+
+    void pb11Paint(ui::Canvas &c) const;
+    void pb11paintwmf(ui::Canvas &c) const { paintCipherDisk(c, disk_); }
+    void pb11MouseDown(const ui::Mouse &m);
+    void pb11MouseMove(const ui::Mouse &m);
+    void pb11MouseUp(const ui::Mouse &m);
+    void Button1Click(); // "Kontrolle"
+    void Button2Click(); // "Zurücksetzen"
+
+    const CipherDisk &disk() const { return disk_; }
+
+protected:
+    void formActivate() override;
+
+private:
+    double mouseAngle(const ui::Mouse &m) const;
+    // The ring whose background colour is under the point, if any.
+    CipherDisk::Ring ringAt(int x, int y) const;
+
+    CipherDisk disk_;
+    ui::PaintBox *pb11_ = nullptr;
+    ui::Memo *Memo1_ = nullptr;
+};

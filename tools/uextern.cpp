@@ -1,0 +1,160 @@
+#include "tools/uextern.h"
+
+#include "tools/fontangle.h"
+#include "ui/numbers.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+constexpr int kClientWidth = 963;
+constexpr int kClientHeight = 550;
+constexpr int kInfoHeight = 94;
+
+constexpr ui::TColor kCardBody = ui::bgr(246, 237, 208);
+constexpr ui::TColor kBand = ui::bgr(149, 166, 194);
+constexpr int kDigitPoints = 10;
+constexpr int kColumnNumberPoints = 7;
+constexpr int kPrintPoints = 9;
+constexpr int kSideTextPoints = 7;
+// The hole punched for a row: 9 x 15 pixels about its centre.
+constexpr int kHoleLeft = 4, kHoleRight = 5, kHoleTop = 7, kHoleBottom = 8;
+
+const QString kCardFont = QStringLiteral("Arial");
+const QString kFont = QStringLiteral("Verdana");
+const QString kSideText = QStringLiteral("2-bit-Superrechner \"Vorozidid\", Ravidodididori DivI");
+const QString kMade = QStringLiteral("Die Lochkarte wurde erstellt!");
+
+QStringList l13Lines()
+{
+    return {
+        QStringLiteral("Der Weihnachtsmann verwaltet seine Adressdatenbank immer noch mit Lochkarten. Er ist eben alt "
+                       "und sehr konservativ."),
+        QStringLiteral("Fritzchen war dieses Jahr artig und bekommt wieder eine Lochkarte:"),
+        QString(74, QLatin1Char(' ')) + PunchCard::targetText(),
+        QStringLiteral("Erstelle die Lochkarte, in dem Du mit einem Mausklick Löcher \"stanzt\" oder sie wieder "
+                       "ausfüllst."),
+    };
+}
+
+int rounded(double v) { return int(ui::roundEven(v)); }
+
+// A text centred horizontally on x, its top at y.
+void textCentredAt(ui::Canvas &c, double x, int y, const QString &text)
+{
+    c.textOut(rounded(x - c.textWidth(text) / 2), y, text);
+}
+
+// A text centred on the point (x, y).
+void textCentredOn(ui::Canvas &c, double x, double y, const QString &text)
+{
+    c.textOut(rounded(x - c.textWidth(text) / 2), rounded(y - c.textHeight(text) / 2), text);
+}
+} // namespace
+
+// ---------------------------------------------------------------- painting
+
+void paintPunchCard(ui::Canvas &c, const QString &text)
+{
+    const CardGeometry g = CardGeometry::forArea(c.width(), c.height());
+    const int W = c.width();
+    const int right = g.x0 + W - 40;
+
+    // The body, its top left corner cut off, and the band along its top.
+    c.setBrushColor(kCardBody);
+    c.polygon({{g.x0, g.y0 + g.ch}, {g.x0, g.y0 + 10}, {g.x0 + 30, g.y0 - 20}, {right, g.y0 - 20}, {right, g.y0 + g.ch}});
+    c.setBrushColor(kBand);
+    c.polygon({{g.x0 + 15, g.y0 - 5}, {g.x0 + 30, g.y0 - 20}, {right, g.y0 - 20}, {right, g.y0 - 5}});
+
+    // The digits of the digit rows in every column.
+    c.setBrushStyle(ui::BrushStyle::Clear);
+    c.setFontName(kCardFont);
+    c.setFontSize(kDigitPoints);
+    for (int col = 1; col <= PunchCard::kColumns; ++col)
+        for (int d = 0; d <= 9; ++d)
+            textCentredOn(c, g.columnX(col), g.rowY(d + 2), QString::number(d));
+
+    // Column numbers: odd columns between rows 0 and 1 and between 4 and 5,
+    // column 1 and the even ones between rows 8 and 9.
+    c.setFontSize(kColumnNumberPoints);
+    for (int col = 1; col <= PunchCard::kColumns; ++col) {
+        const QString number = QString::number(col);
+        if (col % 2 == 1) {
+            textCentredOn(c, g.columnX(col), g.rowY(2.5), number);
+            textCentredOn(c, g.columnX(col), g.rowY(6.5), number);
+        }
+        if (col == 1 || col % 2 == 0)
+            textCentredOn(c, g.columnX(col), g.rowY(10.5), number);
+    }
+
+    if (!text.isEmpty()) {
+        c.setBrushColor(ui::clBlack);
+        for (int col = 1; col <= text.size() && col <= PunchCard::kColumns; ++col) {
+            const int X = rounded(g.columnX(col));
+            for (QChar row : PunchCard::rowCode(text[col - 1])) {
+                const int Y = rounded(g.rowY(PunchCard::rowIndex(row)));
+                c.rectangle(X - kHoleLeft, Y - kHoleTop, X + kHoleRight, Y + kHoleBottom);
+            }
+        }
+        c.setBrushStyle(ui::BrushStyle::Clear);
+        c.setFontSize(kPrintPoints);
+        for (int col = 1; col <= text.size() && col <= PunchCard::kColumns; ++col)
+            textCentredAt(c, g.columnX(col), g.y0 - 4, text.mid(col - 1, 1));
+    }
+
+    // The maker's line, reading upwards along the right edge.
+    c.setBrushStyle(ui::BrushStyle::Clear);
+    c.setFontSize(kSideTextPoints);
+    SetFontAngle(c, 90);
+    c.textOut(g.x0 + g.cw - 16, rounded(g.rowY(11)) + 3, kSideText);
+    SetFontAngle(c, 0);
+}
+
+// ---------------------------------------------------------------- window
+
+Tfextern::Tfextern() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clWhite)
+{
+    ui::setWidgetFont(this, QStringLiteral("MS Sans Serif"), 11);
+    const QRect all(0, 0, kClientWidth, kClientHeight);
+    QWidget *p2 = ui::makePanel(client(), all, ui::clWhite);
+    p2->setObjectName(QStringLiteral("P2"));
+    QWidget *p3 = ui::makePanel(p2, all, ui::clWhite);
+    p3->setObjectName(QStringLiteral("P3"));
+    ui::setWidgetFont(p3, kFont, 12);
+    QWidget *lochkarte = ui::makePanel(p3, all, ui::clWhite);
+    lochkarte->setObjectName(QStringLiteral("lochkarte"));
+
+    const int cardHeight = kClientHeight - kInfoHeight;
+    PB3_ = new ui::PaintBox(lochkarte, QRect(0, 0, kClientWidth, cardHeight));
+    PB3_->setObjectName(QStringLiteral("PB3"));
+    PB3_->onPaint = [this](ui::Canvas &c) { PB3Paintx(c); };
+    PB3_->onMouseDown = [this](const ui::Mouse &m) { PB3MouseDown(m); };
+    // Once the finished card has been shown, it is made.
+    winAfterPaint(PB3_, [this] { return card_.isTarget(); }, kMade);
+
+    QWidget *p8 = ui::makePanel(lochkarte, QRect(0, cardHeight, kClientWidth, kInfoHeight), ui::clPanel);
+    p8->setObjectName(QStringLiteral("P8"));
+    QLabel *l13 = ui::makeLabel(p8, QRect(24, 16, 760, 56), l13Lines().join(QLatin1Char('\n')));
+    l13->setObjectName(QStringLiteral("L13"));
+
+    Edit1_ = ui::makeEdit(p8, QRect(128, 64, 820, 26));
+    Edit1_->setObjectName(QStringLiteral("Edit1"));
+    Edit1_->setText(card_.text());
+    Edit1_->hide();
+    connect(Edit1_, &QLineEdit::textChanged, this, [this] { PB3Paint(); });
+
+    FormCreate();
+}
+
+void Tfextern::PB3Paint() { PB3_->paintNow(); }
+
+void Tfextern::PB3Paintx(ui::Canvas &c) const { paintPunchCard(c, card_.text()); }
+
+void Tfextern::PB3MouseDown(const ui::Mouse &m)
+{
+    if (inputLocked())
+        return;
+    const auto hit = CardGeometry::forArea(PB3_->width(), PB3_->height()).hit(m.x, m.y);
+    if (hit && card_.punch(hit->column, hit->row))
+        Edit1_->setText(card_.text());
+}

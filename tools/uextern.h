@@ -1,0 +1,36 @@
+#pragma once
+// Punch card (door 17). An 80-column card of 12 rows: a click on a row of a
+// column punches a hole there or fills it again, and the column then encodes
+// the character of its holes by the card code, printed along the card's top
+// edge; holes that spell no character vanish with the column's character.
+// The card starts with "KNOBELFENSTER, 17.12.2013"; when it reads Fritz's
+// address, the card is made.
+//
+// PunchCard (extern_rules.h) holds the code and the text; paintPunchCard
+// draws the card; Tfextern is the window. The hidden field Edit1 carries the
+// card text, and every change of it repaints the card.
+#include "tools/extern_rules.h"
+#include "ui/window.h"
+
+class QLineEdit;
+
+void paintPunchCard(ui::Canvas &c, const QString &text);
+
+class Tfextern : public ui::PuzzleWindow {
+    Q_OBJECT
+public:
+    static constexpr int kDoor = 17;
+    Tfextern();
+
+    void FormCreate() {}
+    void PB3Paint();
+    void PB3Paintx(ui::Canvas &c) const;
+    void PB3MouseDown(const ui::Mouse &m);
+
+    const PunchCard &card() const { return card_; }
+
+private:
+    PunchCard card_;
+    ui::PaintBox *PB3_ = nullptr;
+    QLineEdit *Edit1_ = nullptr;
+};
