@@ -1,0 +1,53 @@
+#pragma once
+// Colour circles (door 13). Two patterns of 6 x 6 circles stand side by side,
+// alike but for one circle of the right pattern whose shade differs. The
+// player clicks that circle in the right pattern; each find brings the next
+// pair in the next colour family (red, green, blue in turn). Ten finds within
+// three minutes pass the test; when the time runs out, the test starts over
+// at the first pair. Wrong clicks cost nothing.
+//
+// ColourCircleTest (fkreis_rules.h) holds the patterns and the count;
+// paintCirclePatterns draws them; Tfkreis is the window with the clock.
+#include "timed/fkreis_rules.h"
+#include "ui/window.h"
+
+#include <QtGlobal>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+void paintCirclePatterns(ui::Canvas &c, const ColourCircleTest &test);
+
+class Tfkreis : public ui::PuzzleWindow {
+    Q_OBJECT
+public:
+    static constexpr int kDoor = 13;
+    Tfkreis();
+
+    void FormCreate();
+    void D1Click(); // "Zurücksetzen": the test starts afresh
+    void PB1Paint(ui::Canvas &c) const;
+    void PB1MouseDown(const ui::Mouse &m);
+    void Timer1Timer();
+
+    const ColourCircleTest &test() const { return test_; }
+    QTimer *Timer1 = nullptr;
+
+protected:
+    void formActivate() override;
+
+private:
+    void showPairNumber();
+
+    ColourCircleTest test_;
+    qint64 startMs_ = 0;
+    // Raised by every start, so a find can tell that the test began anew
+    // while it let pending events through.
+    int startCount_ = 0;
+    bool finding_ = false;
+
+    ui::PaintBox *PB1_ = nullptr;
+    QLabel *L8_ = nullptr;
+    QLabel *Label2_ = nullptr;
+};
