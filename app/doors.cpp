@@ -12,7 +12,10 @@
 #include "riddles/usuzuki.h"
 #include "riddles/utresor.h"
 #include "riddles/uzeichen.h"
+#include "timed/U_fkreis.h"
 #include "timed/digger.h"
+#include "tools/ualberti.h"
+#include "tools/uextern.h"
 #include "ui/frame.h"
 
 QDialog *createDoorWindow(int door)
@@ -23,8 +26,11 @@ QDialog *createDoorWindow(int door)
     case Tfdigger::kDoor: return new Tfdigger;         // 4
     case TForm1::kDoor: return new TForm1;             // 5
     case Tfmathsudoku::kDoor: return new Tfmathsudoku; // 7
+    case TForm3::kDoor: return new TForm3;             // 8
     case TForm6::kDoor: return new TForm6;             // 11
+    case Tfkreis::kDoor: return new Tfkreis;           // 13
     case TForm7::kDoor: return new TForm7;             // 16
+    case Tfextern::kDoor: return new Tfextern;         // 17
     case TForm8::kDoor: return new TForm8;             // 18
     case TForm10::kDoor: return new TForm10;           // 20
     case TForm4::kDoor: return new TForm4;             // 22
