@@ -1,0 +1,52 @@
+#pragma once
+// The tower of Hanoi with four pegs (door 6). An elf built the game with
+// four pegs instead of three and has to carry seven discs from peg A to peg
+// D in no more than 25 moves. A move is two clicks on the board: the peg to
+// take from, then the peg to put on (the rules and their counting are in
+// FourPegTower). The info panel shows the least move count and the moves
+// counted so far. The win is decided at the end of each drawing: a painted
+// tower on D with at most 25 moves locks the input, marks the door, shows
+// the verdict and closes the window; more moves rule the win out until
+// "Zurücksetzen".
+#include "moving/hanoi_rules.h"
+#include "ui/window.h"
+
+class QLabel;
+
+// The board's measures for a paint box of width w and height h, used by the
+// drawing and by the click alike.
+struct TowerGeometry {
+    int xs = 0; // peg spacing: peg i stands at x = i * xs
+    int yb = 0; // base line
+    int dh = 0; // disc height
+    static TowerGeometry forBox(int w, int h);
+    // The peg 1..4 whose zone holds x, or 0.
+    int pegAt(int x) const;
+};
+
+// The drawing steps of the board; changes nothing.
+void paintTower(ui::Canvas &c, const FourPegTower &tower);
+
+class Tfhano : public ui::PuzzleWindow {
+    Q_OBJECT
+public:
+    static constexpr int kDoor = 6;
+    Tfhano();
+
+    void D1Click(); // "Zurücksetzen"
+    void PB1Paint(ui::Canvas &c) const;
+    void PB1MouseDown(const ui::Mouse &m);
+
+    const FourPegTower &tower() const { return tower_; }
+
+protected:
+    void formActivate() override;
+
+private:
+    void showCount();
+
+    FourPegTower tower_;
+    QLabel *l7_;
+    QLabel *p2L5_;
+    ui::PaintBox *pb1_;
+};

@@ -1,0 +1,216 @@
+#include "moving/upuzzle2.h"
+
+#include "ui/pictures.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <cmath>
+#include <functional>
+
+namespace {
+constexpr int kClientWidth = 688;
+constexpr int kClientHeight = 409;
+constexpr int kInfoWidth = 185;
+constexpr QSize kTraySize(416, 336);
+// The tray's inner margin: cell (1, 1) has its corner at (8, 8).
+constexpr int kTrayMargin = 8;
+constexpr int kCell = BlockTray::kCellPixels;
+// Where block 1's control stands when the puzzle is solved.
+constexpr QPoint kGoal(kTrayMargin + 3 * kCell, kTrayMargin + 2 * kCell);
+
+const QString kFont = QStringLiteral("Verdana");
+const QString kSolved = QStringLiteral("Gratulation! Das Puzzle wurde gelöst!");
+const QString kReset = QStringLiteral("Zurücksetzen");
+
+// The block numbers: Verdana 32 points bold, maroon, on the picture.
+constexpr int kNumberPoints = 32;
+constexpr ui::TColor kNumberColour = ui::clMaroon;
+
+struct BlockLook {
+    const char *control;
+    int picture;
+    QPoint number; // top-left corner of the digit on the picture
+};
+const BlockLook kLooks[BlockTray::kBlocks + 1] = {
+    {"", 0, {}},
+    {"s1", 7007, {58, 48}},
+    {"s2", 7009, {22, 48}},
+    {"s3", 7009, {22, 48}},
+    {"S4", 7010, {22, 11}},
+    {"s5", 7010, {22, 11}},
+    {"s6", 7009, {22, 48}},
+    {"s7", 7009, {22, 48}},
+    {"s8", 7008, {58, 11}},
+    {"s9", 7008, {58, 11}},
+};
+
+const QStringList kInfoLines = {
+    QStringLiteral("In diesem Jahr gibt es"),
+    QStringLiteral("ein schwieriges Puzzle"),
+    QStringLiteral("vom Weihnachtsmann."),
+    QString(),
+    QStringLiteral("Ziel dieses "),
+    QStringLiteral("Schiebepuzzles ist es,"),
+    QStringLiteral("das Quadrat mit der "),
+    QStringLiteral("Nummer 1 an die Stelle "),
+    QStringLiteral("der Rechtecke 8 und "),
+    QStringLiteral("9 zu verschieben. "),
+    QString(),
+    QStringLiteral("Ein Feld wird durch "),
+    QStringLiteral("Mausklick bewegt. Klick "),
+    QStringLiteral("im linken Bereich "),
+    QStringLiteral("bewegt nach links, im "),
+    QStringLiteral("oberen nach oben, "),
+    QStringLiteral("usw..."),
+    QString(),
+    QStringLiteral("Nach Sam Loyd ist das "),
+    QStringLiteral("Puzzle in 59 Schritten "),
+    QStringLiteral("lösbar!"),
+};
+
+// The control's corner on the tray for a block's top-left cell.
+QPoint cellCorner(int column, int row) { return {kTrayMargin + kCell * (column - 1), kTrayMargin + kCell * (row - 1)}; }
+
+// A picture control that reports every press, of any button, with its
+// position on the picture.
+class BlockPicture : public ui::PictureBox {
+public:
+    BlockPicture(QWidget *parent, const QImage &image) : ui::PictureBox(parent, 0, 0, image) {}
+    std::function<void(const ui::Mouse &)> onMouseDown;
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        ui::Mouse m;
+        m.button = e->button();
+        m.buttons = e->buttons();
+        m.shift = e->modifiers();
+        m.x = int(std::floor(e->position().x()));
+        m.y = int(std::floor(e->position().y()));
+        if (onMouseDown)
+            onMouseDown(m);
+    }
+};
+} // namespace
+
+Tfpuzzle::Tfpuzzle() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clWhite)
+{
+    ui::setWidgetFont(this, QStringLiteral("MS Sans Serif"), 11);
+    QWidget *p5 = ui::makePanel(client(), QRect(0, 0, kClientWidth, kClientHeight), ui::clWhite);
+    p5->setObjectName(QStringLiteral("P5"));
+
+    QWidget *loyd = ui::makeInfoPanel(p5, QRect(0, 0, kInfoWidth, kClientHeight));
+    loyd->setObjectName(QStringLiteral("loyd"));
+    ui::setWidgetFont(loyd, kFont, 12);
+    QPushButton *d10 = ui::makeButton(loyd, QRect(24, 26, 129, 25), kReset);
+    d10->setObjectName(QStringLiteral("D10"));
+    connect(d10, &QPushButton::clicked, this, [this] { loydein(); });
+    ui::Memo *m8 = ui::makeInfoMemo(loyd, QRect(8, 71, 161, 402), kInfoLines);
+    m8->setObjectName(QStringLiteral("M8"));
+    m8->setReadOnly(true);
+
+    p7_ = ui::makePanel(p5, QRect(kInfoWidth, 0, kClientWidth - kInfoWidth, kClientHeight), ui::clWhite);
+    p7_->setObjectName(QStringLiteral("P7"));
+    p7_->installEventFilter(this);
+    p8_ = ui::makePanel(p7_, QRect(QPoint(0, 0), kTraySize), ui::clSilver);
+    p8_->setObjectName(QStringLiteral("P8"));
+    P7Resize();
+
+    using Handler = void (Tfpuzzle::*)(const ui::Mouse &);
+    const Handler handlers[BlockTray::kBlocks + 1] = {
+        nullptr,
+        &Tfpuzzle::s1MouseDown,
+        &Tfpuzzle::s2MouseDown,
+        &Tfpuzzle::s3MouseDown,
+        &Tfpuzzle::S4MouseDown,
+        &Tfpuzzle::s5MouseDown,
+        &Tfpuzzle::s6MouseDown,
+        &Tfpuzzle::s7MouseDown,
+        &Tfpuzzle::s8MouseDown,
+        &Tfpuzzle::s9MouseDown,
+    };
+    for (int b = 1; b <= BlockTray::kBlocks; ++b) {
+        auto *block = new BlockPicture(p8_, ui::picture(kLooks[b].picture));
+        block->setObjectName(QString::fromLatin1(kLooks[b].control));
+        block->onMouseDown = [this, h = handlers[b]](const ui::Mouse &m) { (this->*h)(m); };
+        blocks_[std::size_t(b)] = block;
+    }
+    loydein();
+}
+
+void Tfpuzzle::P7Resize()
+{
+    p8_->move((p7_->width() - p8_->width()) / 2, (p7_->height() - p8_->height()) / 2);
+}
+
+bool Tfpuzzle::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == p7_ && event->type() == QEvent::Resize)
+        P7Resize();
+    return ui::PuzzleWindow::eventFilter(watched, event);
+}
+
+void Tfpuzzle::loydein()
+{
+    if (inputLocked())
+        return;
+    tray_.reset();
+    for (int b = 1; b <= BlockTray::kBlocks; ++b) {
+        LabelBlock(b);
+        blocks_[std::size_t(b)]->move(cellCorner(tray_.leftColumn(b), tray_.topRow(b)));
+    }
+}
+
+void Tfpuzzle::LabelBlock(int block)
+{
+    QImage picture = ui::picture(kLooks[block].picture).copy();
+    {
+        ui::Canvas c(picture);
+        c.setFont(kFont, kNumberPoints, ui::fsBold, kNumberColour);
+        c.setBrushStyle(ui::BrushStyle::Clear);
+        c.textOut(kLooks[block].number.x(), kLooks[block].number.y(), QString::number(block));
+    }
+    blocks_[std::size_t(block)]->setImage(picture);
+}
+
+void Tfpuzzle::follow(int block, BlockTray::Direction d)
+{
+    QPoint step;
+    switch (d) {
+    case BlockTray::Direction::Left: step = {-kCell, 0}; break;
+    case BlockTray::Direction::Right: step = {kCell, 0}; break;
+    case BlockTray::Direction::Up: step = {0, -kCell}; break;
+    case BlockTray::Direction::Down: step = {0, kCell}; break;
+    case BlockTray::Direction::None: return;
+    }
+    ui::PictureBox *control = blocks_[std::size_t(block)];
+    control->move(control->pos() + step);
+}
+
+void Tfpuzzle::s1MouseDown(const ui::Mouse &)
+{
+    if (inputLocked())
+        return;
+    follow(1, tray_.moveBigBlock());
+    if (blocks_[1]->pos() == kGoal)
+        declareWin(kSolved);
+}
+
+void Tfpuzzle::MoveTallBlock(int block, int y)
+{
+    if (!inputLocked())
+        follow(block, tray_.moveTallBlock(block, y));
+}
+
+void Tfpuzzle::MoveSmallBlock(int block, int x, int y)
+{
+    if (!inputLocked())
+        follow(block, tray_.moveSmallBlock(block, x, y));
+}
+
+void Tfpuzzle::MoveWideBlock(int block, int x)
+{
+    if (!inputLocked())
+        follow(block, tray_.moveWideBlock(block, x));
+}

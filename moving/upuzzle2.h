@@ -1,0 +1,62 @@
+#pragma once
+// Loyd's sliding blocks (door 15). Nine numbered blocks of four sizes fill a
+// tray of 5 by 4 cells but for two; a click on a block moves it one cell,
+// the way chosen by where on the block the player clicks (the rules are in
+// BlockTray). The big square block 1 starts in the lower left corner and has
+// to reach the lower right corner, where blocks 8 and 9 start; then the door
+// is solved and the window closes.
+//
+// The blocks are picture controls on the silver tray panel P8, 80 pixels to
+// a cell, each showing its tile with its number painted on (LabelBlock).
+// Every move shifts the block's control by one cell, in step with the grid;
+// block 1's control standing on columns 4-5, rows 3-4 is the win. The
+// controls are children of the tray and go with the window.
+#include "moving/upuzzle2_rules.h"
+#include "ui/window.h"
+
+#include <QPoint>
+#include <array>
+
+class QPushButton;
+
+class Tfpuzzle : public ui::PuzzleWindow {
+    Q_OBJECT
+public:
+    static constexpr int kDoor = 15;
+    Tfpuzzle();
+
+    // "Zurücksetzen": the start position on fresh pictures; also at creation.
+    void loydein();
+    // Centres the tray in the play area.
+    void P7Resize();
+
+    void s1MouseDown(const ui::Mouse &m);
+    void s2MouseDown(const ui::Mouse &m) { MoveTallBlock(2, m.y); }
+    void s3MouseDown(const ui::Mouse &m) { MoveTallBlock(3, m.y); }
+    void S4MouseDown(const ui::Mouse &m) { MoveSmallBlock(4, m.x, m.y); }
+    void s5MouseDown(const ui::Mouse &m) { MoveSmallBlock(5, m.x, m.y); }
+    void s6MouseDown(const ui::Mouse &m) { MoveTallBlock(6, m.y); }
+    void s7MouseDown(const ui::Mouse &m) { MoveTallBlock(7, m.y); }
+    void s8MouseDown(const ui::Mouse &m) { MoveWideBlock(8, m.x); }
+    void s9MouseDown(const ui::Mouse &m) { MoveWideBlock(9, m.x); }
+
+    void MoveTallBlock(int block, int y);
+    void MoveSmallBlock(int block, int x, int y);
+    void MoveWideBlock(int block, int x);
+
+    const BlockTray &tray() const { return tray_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Paints the block's number onto its control's picture.
+    void LabelBlock(int block);
+    // Shifts the block's control one cell the way the block moved.
+    void follow(int block, BlockTray::Direction d);
+
+    BlockTray tray_;
+    QWidget *p7_;
+    QWidget *p8_;
+    std::array<ui::PictureBox *, BlockTray::kBlocks + 1> blocks_{}; // 1..9
+};
