@@ -4,6 +4,7 @@
 #include "app/doors.h"
 #include "grids/uakari.h"
 #include "grids/umathsudoku.h"
+#include "moving/uvier.h"
 #include "riddles/ukuchen.h"
 #include "riddles/unewton.h"
 #include "riddles/upenta.h"
@@ -27,6 +28,7 @@ QDialog *createDoorWindow(int door)
     case TForm1::kDoor: return new TForm1;             // 5
     case Tfmathsudoku::kDoor: return new Tfmathsudoku; // 7
     case TForm3::kDoor: return new TForm3;             // 8
+    case Tfvier::kDoor: return new Tfvier;             // 9
     case TForm6::kDoor: return new TForm6;             // 11
     case Tfkreis::kDoor: return new Tfkreis;           // 13
     case TForm7::kDoor: return new TForm7;             // 16

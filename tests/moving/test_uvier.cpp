@@ -1,0 +1,142 @@
+// The tilting-board window: what the player sees at the start, tilts by the
+// arrow keys that roll the ball cell by cell, the count, Enter, the right
+// click menu, and the level won through the keyboard.
+#include "app/uergebnis.h"
+#include "moving/uvier.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QString kSolved = QStringLiteral("Gratulation! Du hast die Aufgabe gelöst!");
+// At the window's size: cells of 43 pixels, the board's corner at (56, 58).
+constexpr int kCell = 43, kLeft = 56, kTop = 58;
+
+QPoint cellCentre(int column, int row)
+{
+    return {kLeft + (column - 1) * kCell + kCell / 2, kTop + (row - 1) * kCell + kCell / 2};
+}
+
+class TiltWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SolvedDoors.fill(0);
+        window = std::make_unique<Tfvier>();
+        testing_support::showAndWait(window.get());
+        pb1 = window->findChild<ui::PaintBox *>("pb1");
+        L7 = window->findChild<QLabel *>("L7");
+        ASSERT_TRUE(pb1 && L7);
+    }
+
+    void key(Qt::Key k) { QTest::keyClick(window.get(), k); }
+    ui::TColor at(QPoint p) { return testing_support::pixelAt(testing_support::grab(pb1), p.x(), p.y()); }
+
+    testing_support::MessageRecorder messages;
+    testing_support::NoPauses pauses;
+    std::unique_ptr<Tfvier> window;
+    ui::PaintBox *pb1 = nullptr;
+    QLabel *L7 = nullptr;
+};
+
+TEST_F(TiltWindow, StartShowsBallTargetWallsAndNoMoves)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Weihnachtsbaumkugel rollen"));
+    EXPECT_EQ(pb1->size(), QSize(499, 504));
+    EXPECT_EQ(L7->text(), QStringLiteral("Züge 0"));
+    EXPECT_EQ(at(cellCentre(6, 4)), ui::clRed);    // the ball
+    EXPECT_EQ(at(cellCentre(4, 6)), ui::clYellow); // the target
+    EXPECT_EQ(at(cellCentre(4, 6) + QPoint(0, 16)), ui::clRed); // the target's red rim
+    EXPECT_EQ(at(cellCentre(5, 5)), ui::clWhite);
+    // A wall right of column 3 in row 1; none right of column 1; the grid is silver.
+    EXPECT_EQ(at({kLeft + 3 * kCell, kTop + kCell / 2}), ui::clBlack);
+    EXPECT_EQ(at({kLeft + 1 * kCell, kTop + kCell / 2}), ui::clSilver);
+    // A wall below row 1 in column 1; the frame all round.
+    EXPECT_EQ(at({kLeft + kCell / 2, kTop + kCell}), ui::clBlack);
+    EXPECT_EQ(at({kLeft + 4 * kCell, kTop}), ui::clBlack);
+    EXPECT_EQ(at({kLeft + 9 * kCell + 1, kTop + 200}), ui::clBlack);
+}
+
+TEST_F(TiltWindow, RightRollsTheBallCellByCellToTheEdge)
+{
+    key(Qt::Key_Right);
+    EXPECT_EQ(window->board().ballColumn(), 9);
+    EXPECT_EQ(pauses.total, 3 * 15); // three cells, each shown and then 15 ms
+    EXPECT_EQ(at(cellCentre(9, 4)), ui::clRed);
+    EXPECT_EQ(at(cellCentre(6, 4)), ui::clWhite);
+    EXPECT_EQ(L7->text(), QStringLiteral("Züge 1"));
+}
+
+TEST_F(TiltWindow, ATiltAgainstAWallCountsButDrawsNothing)
+{
+    key(Qt::Key_Left);
+    EXPECT_EQ(window->board().moves(), 1);
+    EXPECT_EQ(window->board().ballColumn(), 6);
+    EXPECT_EQ(pauses.total, 0);
+    EXPECT_EQ(L7->text(), QStringLiteral("Züge 0")); // the count of the last drawing
+    key(Qt::Key_Up);
+    EXPECT_EQ(L7->text(), QStringLiteral("Züge 2"));
+}
+
+TEST_F(TiltWindow, EnterAndTheButtonReset)
+{
+    key(Qt::Key_Right);
+    key(Qt::Key_Down);
+    ASSERT_NE(window->board().ballColumn(), 6);
+    key(Qt::Key_Return);
+    EXPECT_EQ(window->board().ballColumn(), 6);
+    EXPECT_EQ(window->board().ballRow(), 4);
+    EXPECT_EQ(L7->text(), QStringLiteral("Züge 0"));
+    EXPECT_EQ(at(cellCentre(6, 4)), ui::clRed);
+
+    key(Qt::Key_Up);
+    QTest::mouseClick(window->findChild<QPushButton *>("D2"), Qt::LeftButton);
+    EXPECT_EQ(window->board().ballRow(), 4);
+    EXPECT_EQ(L7->text(), QStringLiteral("Züge 0"));
+}
+
+TEST_F(TiltWindow, ARightClickShowsTheEntriesLAndX)
+{
+    QContextMenuEvent click(QContextMenuEvent::Mouse, cellCentre(2, 2), pb1->mapToGlobal(cellCentre(2, 2)));
+    QApplication::sendEvent(pb1, &click);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QStringList shown;
+    for (QAction *a : menu->actions())
+        if (a->isVisible())
+            shown << a->text();
+    EXPECT_EQ(shown, (QStringList{"l", "x"}));
+    // "l" tilts left, as the left arrow does.
+    menu->actions().first()->trigger();
+    menu->close();
+    EXPECT_EQ(window->board().moves(), 1);
+}
+
+TEST_F(TiltWindow, TheTwentyTiltsOfTheListWinThroughTheKeyboard)
+{
+    const QString tilts = TiltBoard::levelList()[20];
+    for (QChar t : tilts) {
+        ASSERT_TRUE(messages.messages.isEmpty());
+        key(t == 'u' ? Qt::Key_Up : t == 'r' ? Qt::Key_Right : t == 'd' ? Qt::Key_Down : Qt::Key_Left);
+    }
+    EXPECT_TRUE(window->board().isSolved());
+    EXPECT_EQ(L7->text(), QStringLiteral("Züge 20"));
+    // The winning board has been shown: a key before the verdict changes nothing.
+    key(Qt::Key_Up);
+    EXPECT_TRUE(window->board().isSolved());
+    QApplication::processEvents();
+    EXPECT_EQ(messages.messages, QStringList{kSolved});
+    EXPECT_TRUE(IsDoorSolved(9));
+    EXPECT_FALSE(window->isVisible());
+}
+
+} // namespace
