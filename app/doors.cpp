@@ -4,6 +4,8 @@
 #include "app/doors.h"
 #include "grids/uakari.h"
 #include "grids/umathsudoku.h"
+#include "moving/hanoi.h"
+#include "moving/upuzzle2.h"
 #include "moving/uvier.h"
 #include "riddles/ukuchen.h"
 #include "riddles/unewton.h"
@@ -26,11 +28,13 @@ QDialog *createDoorWindow(int door)
     case TForm5::kDoor: return new TForm5;             // 3
     case Tfdigger::kDoor: return new Tfdigger;         // 4
     case TForm1::kDoor: return new TForm1;             // 5
+    case Tfhano::kDoor: return new Tfhano;             // 6
     case Tfmathsudoku::kDoor: return new Tfmathsudoku; // 7
     case TForm3::kDoor: return new TForm3;             // 8
     case Tfvier::kDoor: return new Tfvier;             // 9
     case TForm6::kDoor: return new TForm6;             // 11
     case Tfkreis::kDoor: return new Tfkreis;           // 13
+    case Tfpuzzle::kDoor: return new Tfpuzzle;         // 15
     case TForm7::kDoor: return new TForm7;             // 16
     case Tfextern::kDoor: return new Tfextern;         // 17
     case TForm8::kDoor: return new TForm8;             // 18
