@@ -1,0 +1,174 @@
+#include "moving/upuzzle.h"
+
+#include "app/random.h"
+#include "app/uergebnis.h"
+#include "ui/pictures.h"
+#include "ui/platform.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+
+namespace {
+constexpr int kClientWidth = 920;
+constexpr int kClientHeight = 604;
+constexpr int kInfoWidth = 192;
+constexpr int kStripWidth = 4;
+constexpr int kBoxLeft = 40;
+constexpr int kBoxTop = 48;
+constexpr int kPictureWidth = TilePuzzle::kColumns * TilePuzzle::kTile;
+constexpr int kPictureHeight = TilePuzzle::kRows * TilePuzzle::kTile;
+constexpr int kCountFontPixels = 19;
+
+const QString kPictureFile = QStringLiteral(":/pictures/weih.jpg"); // the resource "WEIH" of type "JPEG"
+const QString kMoves = QStringLiteral("Züge ");
+const QString kCorrect = QStringLiteral("korrekte Teile ");
+const QString kSolved = QStringLiteral("Gratulation! Du hast das Bild korrekt zusammengesetzt!");
+const QStringList kInfoLines = {
+    QStringLiteral("Kurz vor Weihnachten "),   QStringLiteral("kommt nun auch der "),
+    QStringLiteral("Weihnachtsmann "),         QStringLiteral("langsam zur Ruhe. "),
+    QStringLiteral("Milliarden Geschenke "),   QStringLiteral("sind verteilt."),
+    QString(),                                 QStringLiteral("Zum Abschluss möchte er "),
+    QStringLiteral("allen ein schönes Fest "), QStringLiteral("wünschen und hat dies "),
+    QStringLiteral("in einem Puzzlebild "),    QStringLiteral("versteckt."),
+    QStringLiteral("Dieses soll "),            QStringLiteral("zusammengesetzt "),
+    QStringLiteral("werden."),                 QString(),
+    QStringLiteral("Ein linker Mausklick und "), QStringLiteral("Bewegung der Maus "),
+    QStringLiteral("verschiebt ein "),         QStringLiteral("ausgewähltes Teil."),
+};
+
+QLabel *countLabel(QWidget *parent, int x, int y, const QString &text, const char *name)
+{
+    QLabel *label = ui::makeLabel(parent, x, y, text);
+    label->setObjectName(QString::fromLatin1(name));
+    ui::setWidgetFont(label, QStringLiteral("Verdana"), kCountFontPixels, ui::fsBold | ui::fsItalic, ui::clNavy);
+    label->adjustSize();
+    return label;
+}
+} // namespace
+
+// ---------------------------------------------------------------- painting
+
+void paintTiles(ui::Canvas &c, const TilePuzzle &tiles, const QImage &picture)
+{
+    const int side = TilePuzzle::kTile;
+    for (int col = 1; col <= TilePuzzle::kColumns; ++col)
+        for (int row = 1; row <= TilePuzzle::kRows; ++row) {
+            if (tiles.isDragging() && tiles.grabbed() == QPoint(col, row))
+                continue;
+            const QPoint at = TilePuzzle::squareOf(tiles.position(col, row));
+            c.copyRect(QRect(at, QSize(side, side)), picture, QRect((col - 1) * side, (row - 1) * side, side, side));
+        }
+    if (tiles.isDragging()) {
+        const QPoint piece = tiles.grabbed();
+        const QPoint at = TilePuzzle::squareOf(tiles.position(piece.x(), piece.y())) + tiles.displacement();
+        c.copyRect(QRect(at, QSize(side, side)), picture,
+                   QRect((piece.x() - 1) * side, (piece.y() - 1) * side, side, side));
+    }
+}
+
+// ---------------------------------------------------------------- window
+
+TFormpu::TFormpu() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clWhite)
+{
+    ui::setWidgetFont(this, QStringLiteral("Verdana"), 13);
+
+    QWidget *puzzle = ui::makePanel(client(), QRect(0, 0, kClientWidth, kClientHeight), ui::clWhite);
+    puzzle->setObjectName(QStringLiteral("f_puzzle"));
+    QWidget *panel1 = ui::makeInfoPanel(puzzle, QRect(0, 0, kInfoWidth, kClientHeight));
+    panel1->setObjectName(QStringLiteral("Panel1"));
+    ui::Memo *memo1 = ui::makeInfoMemo(panel1, QRect(12, 32, 168, 313), kInfoLines);
+    memo1->setObjectName(QStringLiteral("Memo1"));
+    memo1->setReadOnly(true);
+    ui::makePanel(puzzle, QRect(kInfoWidth, 0, kStripWidth, kClientHeight), ui::clWhite)
+        ->setObjectName(QStringLiteral("Panel17"));
+    QWidget *panel4 = ui::makePanel(puzzle, QRect(kInfoWidth + kStripWidth, 0, kClientWidth - kInfoWidth - kStripWidth,
+                                                  kClientHeight),
+                                    ui::clWhite);
+    panel4->setObjectName(QStringLiteral("Panel4"));
+
+    const QRect box(kBoxLeft, kBoxTop, kPictureWidth, kPictureHeight);
+    ipu0_ = new ui::PictureBox(panel4, box, QImage(), false, false);
+    ipu0_->setObjectName(QStringLiteral("ipu0"));
+    ipu0_->hide();
+    paintBox1_ = new ui::PaintBox(panel4, box);
+    paintBox1_->setObjectName(QStringLiteral("PaintBox1"));
+    paintBox1_->onPaint = [this](ui::Canvas &c) { puzzledarstellen(c); };
+    paintBox1_->onPainted = [this] { showCounts(); };
+    paintBox1_->afterPaint = [this] { announceCompletion(); };
+    paintBox1_->onMouseDown = [this](const ui::Mouse &m) { PaintBox1MouseDown(m); };
+    paintBox1_->onMouseMove = [this](const ui::Mouse &m) { PaintBox1MouseMove(m); };
+    paintBox1_->onMouseUp = [this](const ui::Mouse &m) { PaintBox1MouseUp(m); };
+
+    l10_ = countLabel(panel4, 72, 552, QStringLiteral("Züge 0"), "L10");
+    l2_ = countLabel(panel4, 408, 552, QStringLiteral("Zeit"), "L2");
+
+    // The hidden menu's only entry: Esc, which does nothing.
+    addShortcut({QKeySequence(Qt::Key_Escape)}, [] {})->setObjectName(QStringLiteral("M33"));
+}
+
+void TFormpu::formActivate()
+{
+    SeedFromClock();
+    paintBox1_->move(paintBox1_->x(), kBoxTop);
+    ipu0_->move(ipu0_->x(), kBoxTop);
+    loading_ = true;
+    ListBox1Click();
+}
+
+void TFormpu::ListBox1Click()
+{
+    LoadPicture();
+    loading_ = false;
+    tiles_.start();
+    paintBox1_->paintNow();
+}
+
+void TFormpu::LoadPicture()
+{
+    QFile file(kPictureFile);
+    if (file.open(QIODevice::ReadOnly))
+        ipu0_->setImage(ui::decodeJpeg(file.readAll()));
+}
+
+void TFormpu::puzzledarstellen(ui::Canvas &c) const { paintTiles(c, tiles_, ipu0_->image()); }
+
+void TFormpu::showCounts()
+{
+    l10_->setText(kMoves + QString::number(tiles_.moves()));
+    l10_->adjustSize();
+    l2_->setText(kCorrect + QString::number(tiles_.piecesInPlace()));
+    l2_->adjustSize();
+    if (tiles_.notePainted(!loading_))
+        verdictDue_ = true;
+}
+
+void TFormpu::announceCompletion()
+{
+    if (!verdictDue_)
+        return;
+    MarkDoorSolved(kDoor);
+    const QPointer<TFormpu> self(this);
+    ui::showMessage(kSolved);
+    if (self)
+        verdictDue_ = false;
+}
+
+void TFormpu::PaintBox1MouseDown(const ui::Mouse &m)
+{
+    // Nothing shows yet: the tile lifts with the first move.
+    if (!verdictDue_)
+        tiles_.press(m.button == Qt::LeftButton, m.x, m.y);
+}
+
+void TFormpu::PaintBox1MouseMove(const ui::Mouse &m)
+{
+    if (!verdictDue_ && tiles_.move(m.x, m.y))
+        paintBox1_->paintNow();
+}
+
+void TFormpu::PaintBox1MouseUp(const ui::Mouse &m)
+{
+    if (!verdictDue_ && tiles_.release(m.x, m.y))
+        paintBox1_->paintNow();
+}

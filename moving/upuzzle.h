@@ -1,0 +1,59 @@
+#pragma once
+// Picture-tile puzzle (door 24, the last door): Father Christmas hid his
+// Christmas greeting in a picture of a snowy night, cut into 48 square tiles
+// shown in a shuffled order. The player drags a tile with the left mouse
+// button and drops it on another square; the two tiles change places. Under
+// the picture two labels count the drops ("Züge") and the tiles already in
+// their right place ("korrekte Teile"). When the picture is whole, the door
+// is marked solved and a message congratulates the player, once for each
+// completion; the window stays open with the finished picture, and the
+// player may go on.
+//
+// TilePuzzle (moving/upuzzle_rules.h) holds the rules; paintTiles draws them;
+// TFormpu is the window. The picture is the embedded JPEG "WEIH", decoded
+// with libjpeg into the hidden picture store ipu0.
+#include "moving/upuzzle_rules.h"
+#include "ui/window.h"
+
+#include <QImage>
+
+class QLabel;
+
+// The tiles at their display squares; a dragged tile floats above the others,
+// moved by the mouse's displacement, and its own square stays white.
+void paintTiles(ui::Canvas &c, const TilePuzzle &tiles, const QImage &picture);
+
+class TFormpu : public ui::PuzzleWindow {
+    Q_OBJECT
+public:
+    static constexpr int kDoor = 24;
+    TFormpu();
+
+    void ListBox1Click(); // a new shuffled game
+    void LoadPicture();
+    void puzzledarstellen(ui::Canvas &c) const;
+    void PaintBox1MouseDown(const ui::Mouse &m);
+    void PaintBox1MouseMove(const ui::Mouse &m);
+    void PaintBox1MouseUp(const ui::Mouse &m);
+
+    const TilePuzzle &tiles() const { return tiles_; }
+
+protected:
+    void formActivate() override;
+
+private:
+    // After a paint: the counters, and whether the paint showed a new completion.
+    void showCounts();
+    void announceCompletion();
+
+    TilePuzzle tiles_;
+    bool loading_ = true;
+    // From the paint that first shows the whole picture until its message is
+    // confirmed: input waits, so nothing the player did not see can undo it.
+    bool verdictDue_ = false;
+
+    ui::PaintBox *paintBox1_;
+    ui::PictureBox *ipu0_;
+    QLabel *l10_;
+    QLabel *l2_;
+};
