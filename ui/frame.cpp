@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -35,6 +36,15 @@ PuzzleWindow::PuzzleWindow(const QString &caption, int clientWidth, int clientHe
     fillBackground(client_, color);
     client_->setGeometry(0, 0, clientWidth, clientHeight);
     fitToClient();
+}
+
+PuzzleWindow::~PuzzleWindow()
+{
+    // The style caches the bevels it draws under the palettes of this
+    // window's controls, which no other window shares: without this, each
+    // opening of a door would leave its pictures in the cache until the
+    // cache's 10 MB are full.
+    QPixmapCache::clear();
 }
 
 namespace {

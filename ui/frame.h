@@ -34,6 +34,7 @@ public:
     PuzzleWindow(int door, int clientWidth, int clientHeight, TColor color = clWhite);
     // A window of no door (door 0): winning it marks nothing.
     PuzzleWindow(const QString &caption, int clientWidth, int clientHeight, TColor color = clWhite);
+    ~PuzzleWindow() override;
 
     int door() const { return door_; }
     QWidget *client() const { return client_; }
