@@ -5,6 +5,8 @@
 #include "grids/uakari.h"
 #include "grids/umathsudoku.h"
 #include "moving/hanoi.h"
+#include "moving/pentomino.h"
+#include "moving/upuzzle.h"
 #include "moving/upuzzle2.h"
 #include "moving/uvier.h"
 #include "riddles/ukuchen.h"
@@ -33,6 +35,7 @@ QDialog *createDoorWindow(int door)
     case TForm3::kDoor: return new TForm3;             // 8
     case Tfvier::kDoor: return new Tfvier;             // 9
     case TForm6::kDoor: return new TForm6;             // 11
+    case Tpentoform::kDoor: return new Tpentoform;     // 14
     case Tfkreis::kDoor: return new Tfkreis;           // 13
     case Tfpuzzle::kDoor: return new Tfpuzzle;         // 15
     case TForm7::kDoor: return new TForm7;             // 16
@@ -41,6 +44,7 @@ QDialog *createDoorWindow(int door)
     case TForm10::kDoor: return new TForm10;           // 20
     case TForm4::kDoor: return new TForm4;             // 22
     case TForm9::kDoor: return new TForm9;             // 23
+    case TFormpu::kDoor: return new TFormpu;           // 24
     default: return createPlaceholderWindow(door);
     }
 }
