@@ -6,6 +6,7 @@
 #include "grids/umathsudoku.h"
 #include "moving/hanoi.h"
 #include "moving/pentomino.h"
+#include "moving/sokoban.h"
 #include "moving/upuzzle.h"
 #include "moving/upuzzle2.h"
 #include "moving/uvier.h"
@@ -34,6 +35,7 @@ QDialog *createDoorWindow(int door)
     case Tfmathsudoku::kDoor: return new Tfmathsudoku; // 7
     case TForm3::kDoor: return new TForm3;             // 8
     case Tfvier::kDoor: return new Tfvier;             // 9
+    case Tfsokoban::kDoor: return new Tfsokoban;       // 10
     case TForm6::kDoor: return new TForm6;             // 11
     case Tpentoform::kDoor: return new Tpentoform;     // 14
     case Tfkreis::kDoor: return new Tfkreis;           // 13

@@ -1,0 +1,192 @@
+#include "moving/sokoban.h"
+
+#include "ui/pictures.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QPushButton>
+
+namespace {
+constexpr int kClientWidth = 894;
+constexpr int kClientHeight = 582;
+constexpr int kPanelWidth = 193;
+constexpr int kCell = 34;
+// The pictures, by number.
+constexpr int kBoxPicture = 3777;
+constexpr int kElfPicture = 3778;
+constexpr int kWallPicture = 3779;
+constexpr int kElfOnPlacePicture = 3780;
+// A target place: a grey square with a white middle and a grey cross.
+constexpr ui::TColor kPlaceGrey = ui::bgr(128, 128, 128);
+constexpr int kPlaceCrossWidth = 3;
+
+const QString kFont = QStringLiteral("Verdana");
+const QString kSolved = QStringLiteral("Gratulation! Die Kisten wurden richtig angeordnet!");
+
+const QStringList kInfoLines = {
+    QStringLiteral("Wer hat nur die Kisten in "),
+    QStringLiteral("das Lager des "),
+    QStringLiteral("Weihnachtsmanns "),
+    QStringLiteral("gestellt?"),
+    QStringLiteral("Alles steht durcheinander."),
+    QString(),
+    QStringLiteral("Wichtel Leopold soll nun "),
+    QStringLiteral("die Kisten auf die "),
+    QStringLiteral("vorgesehenen Plätze "),
+    QStringLiteral("schieben."),
+    QString(),
+    QStringLiteral("Du kannst ihm helfen, in "),
+    QStringLiteral("dem Leopold mit den "),
+    QStringLiteral("Pfeiltasten bewegst. "),
+    QStringLiteral("Dabei kann eine Kiste nur "),
+    QStringLiteral("verschoben werden, wenn "),
+    QStringLiteral("das Feld hinter ihr frei ist."),
+};
+} // namespace
+
+// ---------------------------------------------------------------- painting
+
+void paintStoreRoom(ui::Canvas &c, const StoreRoom &room, const StoreRoomPictures &pictures)
+{
+    c.setPenStyle(ui::PenStyle::Clear);
+    for (int r = 1; r <= StoreRoom::kLevelRows; ++r)
+        for (int col = 1; col <= StoreRoom::kLevelColumns; ++col) {
+            const int x = kCell * col, y = kCell * r;
+            switch (room.at(col, r)) {
+            case StoreRoom::kWall:
+                c.draw(x, y, pictures.wall);
+                break;
+            case StoreRoom::kBox:
+            case StoreRoom::kBoxOnPlace:
+                c.draw(x, y, pictures.box);
+                break;
+            case StoreRoom::kFloor:
+                c.setBrushColor(ui::clWhite);
+                c.rectangle(x, y, x + kCell, y + kCell);
+                break;
+            case StoreRoom::kPlace:
+                c.setBrushColor(kPlaceGrey);
+                c.rectangle(x + 2, y + 2, x + 32, y + 32);
+                c.setBrushColor(ui::clWhite);
+                c.rectangle(x + 7, y + 7, x + 28, y + 28);
+                c.setPenStyle(ui::PenStyle::Solid);
+                c.setPenColor(kPlaceGrey);
+                c.setPenWidth(kPlaceCrossWidth);
+                c.moveTo(x + 5, y + 5);
+                c.lineTo(x + 29, y + 28);
+                c.moveTo(x + 29, y + 5);
+                c.lineTo(x + 5, y + 28);
+                c.setPenStyle(ui::PenStyle::Clear);
+                c.setPenWidth(1);
+                break;
+            case StoreRoom::kElf:
+            case StoreRoom::kElfOnPlace:
+                c.drawAnd(x, y, room.isPlace(col, r) ? pictures.elfOnPlace : pictures.elf);
+                break;
+            default:
+                break;
+            }
+        }
+}
+
+// ---------------------------------------------------------------- window
+
+Tfsokoban::Tfsokoban() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clPanel)
+{
+    ui::setWidgetFont(this, QStringLiteral("MS Sans Serif"), 11);
+    P1 = ui::makePanel(client(), QRect(0, 0, kClientWidth, kClientHeight), ui::clWhite);
+    P1->setObjectName(QStringLiteral("P1"));
+
+    P2 = ui::makeInfoPanel(P1, QRect(0, 0, kPanelWidth, kClientHeight));
+    P2->setObjectName(QStringLiteral("P2"));
+    ui::setWidgetFont(P2, kFont, 12);
+    D1 = ui::makeButton(P2, QRect(28, 24, 137, 25), QStringLiteral("Zurücksetzen"));
+    D1->setObjectName(QStringLiteral("D1"));
+    connect(D1, &QPushButton::clicked, this, [this] { D1C(); });
+    Me1 = ui::makeInfoMemo(P2, QRect(8, 80, 177, 265), kInfoLines);
+    Me1->setObjectName(QStringLiteral("Me1"));
+
+    P3 = ui::makePanel(P1, QRect(kPanelWidth, 0, kClientWidth - kPanelWidth, kClientHeight), ui::clWhite);
+    P3->setObjectName(QStringLiteral("P3"));
+    PB1 = new ui::PaintBox(P3, QRect(0, 0, P3->width(), P3->height()));
+    PB1->setObjectName(QStringLiteral("PB1"));
+    PB1->onPaint = [this](ui::Canvas &c) { P1P(c); };
+    winAfterPaint(PB1, [this] { return test(); }, kSolved);
+
+    FormCreate();
+}
+
+Tfsokoban::~Tfsokoban() { FormDestroy(); }
+
+void Tfsokoban::FormCreate()
+{
+    levelListCopy_ = StoreRoom::levelList();
+    levelNumber_ = kLevel;
+    // The four hidden entries of the context menu: the arrow keys.
+    struct Entry {
+        const char *name, *text;
+        Qt::Key key;
+        void (Tfsokoban::*handler)();
+    };
+    const Entry entries[] = {
+        {"x1", "links", Qt::Key_Left, &Tfsokoban::x1Click},
+        {"x4", "rechts", Qt::Key_Right, &Tfsokoban::x4Click},
+        {"x5", "oben", Qt::Key_Up, &Tfsokoban::x5Click},
+        {"x2", "unten", Qt::Key_Down, &Tfsokoban::x2Click},
+    };
+    for (const Entry &e : entries) {
+        QAction *a = addShortcut({QKeySequence(e.key)}, [this, h = e.handler] { (this->*h)(); });
+        a->setObjectName(QLatin1String(e.name));
+        a->setText(QLatin1String(e.text));
+    }
+    pictures_ = {ui::picture(kWallPicture), ui::picture(kBoxPicture), ui::picture(kElfPicture),
+                 ui::picture(kElfOnPlacePicture)};
+    lastLevelNumber_ = levelListCopy_.value(0).toInt();
+    reset();
+}
+
+void Tfsokoban::FormDestroy()
+{
+    levelListCopy_.clear();
+    pictures_ = {};
+}
+
+void Tfsokoban::reset()
+{
+    room_.load(levelListCopy_, levelNumber_);
+    PB1->paintNow();
+}
+
+void Tfsokoban::D1C()
+{
+    if (inputLocked())
+        return;
+    reset();
+}
+
+void Tfsokoban::x1Click() { move(-1, 0); }
+void Tfsokoban::x4Click() { move(1, 0); }
+void Tfsokoban::x5Click() { move(0, -1); }
+void Tfsokoban::x2Click() { move(0, 1); }
+
+void Tfsokoban::move(int dc, int dr)
+{
+    // Once the ordered room has been shown, keys wait for the verdict.
+    if (inputLocked())
+        return;
+    if (room_.step(dc, dr))
+        PB1->paintNow();
+}
+
+void Tfsokoban::P1P(ui::Canvas &c) { paintStoreRoom(c, room_, pictures_); }
+
+bool Tfsokoban::test() const { return room_.isSolved(); }
+
+void Tfsokoban::closeEvent(QCloseEvent *e)
+{
+    // After the win the level is loaded again before the window goes; the
+    // player, who has just confirmed the win, does not see it.
+    if (inputLocked())
+        room_.load(levelListCopy_, levelNumber_);
+    ui::PuzzleWindow::closeEvent(e);
+}
