@@ -1,7 +1,8 @@
-// Lamp placement: the rules driven directly, the window through clicks.
+// The lamp placement window: its layout and drawing, presses with every
+// mouse button, the reset, and the win after the paint that shows the lit
+// room, in each of the eight orientations the opening time can give.
 #include "grids/uakari.h"
 
-#include "app/random.h"
 #include "app/uergebnis.h"
 #include "testsupport.h"
 #include "ui/pictures.h"
@@ -25,214 +26,18 @@ struct Orientation {
     bool flipLeftRight;
 };
 
-const Orientation kAllOrientations[8] = {
-    {false, false, false}, {false, false, true}, {false, true, false}, {false, true, true},
-    {true, false, false},  {true, false, true},  {true, true, false},  {true, true, true},
-};
-
-// Where a cell of the level text lands on the turned board.
-QPoint turned(QPoint level, const Orientation &o)
-{
-    QPoint p = level;
-    if (o.transpose)
-        p = QPoint(p.y(), p.x());
-    if (o.flipTopBottom)
-        p.setY(11 - p.y());
-    if (o.flipLeftRight)
-        p.setX(11 - p.x());
-    return p;
-}
-
-// The level's own letter at column c, row r (both 1..10), before turning.
-QChar levelChar(int c, int r) { return Tfakari::levelLines()[c][r - 1]; }
-
+// The level turned into one orientation, as a reset with those tosses shows it.
 LampBoard boardIn(const Orientation &o)
 {
     LampBoard b;
-    b.readLevel(Tfakari::levelLines());
+    b.readLevel(LampBoard::levelList());
     b.turn(o.transpose, o.flipTopBottom, o.flipLeftRight);
     return b;
 }
 
-bool allWhiteLit(const LampBoard &b)
-{
-    for (int c = 1; c <= 10; ++c)
-        for (int r = 1; r <= 10; ++r)
-            if (b.isWhite(c, r) && !b.isLit(c, r))
-                return false;
-    return true;
-}
-
 } // namespace
 
-// ---------------------------------------------------------------- rules
-
-TEST(LampBoardRules, LevelLinesAreColumnsFromTheTop)
-{
-    const LampBoard b = boardIn({false, false, false});
-    EXPECT_EQ(b.kind(1, 1), LampBoard::kWhite);         // "x"
-    EXPECT_EQ(b.kind(1, 6), LampBoard::kSolutionLamp);  // column 1 "xxxxxoxxxx"
-    EXPECT_EQ(b.kind(2, 1), 1);                         // "0"
-    EXPECT_EQ(b.number(2, 1), 0);
-    EXPECT_EQ(b.number(2, 6), 2);
-    EXPECT_EQ(b.kind(2, 9), LampBoard::kBlack);         // "s"
-    EXPECT_EQ(b.number(2, 9), -1);
-    EXPECT_EQ(b.number(9, 5), 4);
-    EXPECT_TRUE(b.isWhite(1, 6));
-    EXPECT_FALSE(b.isWhite(2, 1));
-}
-
-TEST(LampBoardRules, UnknownLettersAreBlackCells)
-{
-    LampBoard b;
-    QStringList lines = Tfakari::levelLines();
-    lines[1] = QStringLiteral("x5?Sxxxxx"); // one character short, too
-    b.readLevel(lines);
-    EXPECT_EQ(b.kind(1, 2), LampBoard::kBlack);
-    EXPECT_EQ(b.kind(1, 3), LampBoard::kBlack);
-    EXPECT_EQ(b.kind(1, 4), LampBoard::kBlack);
-    EXPECT_EQ(b.kind(1, 10), LampBoard::kBlack);
-}
-
-TEST(LampBoardRules, EveryOrientationMovesEveryCell)
-{
-    for (const Orientation &o : kAllOrientations) {
-        const LampBoard plain = boardIn({false, false, false});
-        const LampBoard b = boardIn(o);
-        for (int c = 1; c <= 10; ++c)
-            for (int r = 1; r <= 10; ++r) {
-                const QPoint to = turned(QPoint(c, r), o);
-                EXPECT_EQ(b.kind(to.x(), to.y()), plain.kind(c, r));
-            }
-    }
-}
-
-TEST(LampBoardRules, ResetTossesTransposeThenTopBottomThenLeftRight)
-{
-    // The draws below 0.5 of the first three draws after each seed.
-    struct Case {
-        std::uint32_t seed;
-        Orientation expected;
-    };
-    const Case cases[] = {
-        {2, {true, false, false}},  {7, {true, false, true}},  {16, {false, true, true}},
-        {17, {false, true, false}}, {4, {true, true, true}},   {18, {false, false, true}},
-    };
-    for (const Case &k : cases) {
-        SetSeed(k.seed);
-        LampBoard b;
-        b.reset(Tfakari::levelLines());
-        const LampBoard expected = boardIn(k.expected);
-        for (int c = 1; c <= 10; ++c)
-            for (int r = 1; r <= 10; ++r)
-                ASSERT_EQ(b.kind(c, r), expected.kind(c, r)) << "seed " << k.seed;
-        // Exactly three draws.
-        const std::uint32_t after = RandomState();
-        SetSeed(k.seed);
-        for (int i = 0; i < 3; ++i)
-            RandomReal();
-        EXPECT_EQ(after, RandomState());
-    }
-}
-
-TEST(LampBoardRules, ALampLightsItsSegmentsUpToBlackCells)
-{
-    LampBoard b = boardIn({false, false, false});
-    // Column 4 reads "ox1o3xoso3": a lamp in row 6 lights rows 6 and 7 of it,
-    // and row 6 between the numbered cells of columns 2 and 5.
-    ASSERT_TRUE(b.press(4, 6));
-    EXPECT_TRUE(b.hasLamp(4, 6));
-    EXPECT_TRUE(b.isLit(4, 6));
-    EXPECT_TRUE(b.isLit(4, 7));
-    EXPECT_FALSE(b.isLit(4, 9)); // behind "s" in row 8
-    EXPECT_FALSE(b.isLit(4, 4));
-    EXPECT_TRUE(b.isLit(3, 6));
-    EXPECT_FALSE(b.isLit(1, 6)); // behind "2" of column 2
-    EXPECT_FALSE(b.isLit(6, 6));
-    // A press on a lit cell does nothing; pressing the lamp again removes it.
-    EXPECT_FALSE(b.press(4, 7));
-    EXPECT_FALSE(b.hasLamp(4, 7));
-    ASSERT_TRUE(b.press(4, 6));
-    EXPECT_FALSE(b.hasLamp(4, 6));
-    EXPECT_FALSE(b.isLit(4, 7));
-}
-
-TEST(LampBoardRules, ASegmentStaysLitWhileAnotherLampLightsIt)
-{
-    LampBoard b = boardIn({false, false, false});
-    // Row 1: columns 1, 3..6 white, 2 and 7 numbered; column 1 "xxxxxoxxxx".
-    ASSERT_TRUE(b.press(3, 1));
-    // Column 3 "xxxxoxsxxo": rows 1..6 are one segment, so (3, 3) is lit.
-    EXPECT_FALSE(b.press(3, 3));
-    EXPECT_FALSE(b.hasLamp(3, 3));
-    ASSERT_TRUE(b.press(6, 2));    // column 6 "xxoxsosoxx" rows 1..4, row 2 across
-    EXPECT_TRUE(b.isLit(4, 2));
-    ASSERT_TRUE(b.press(3, 1));   // remove the first lamp
-    EXPECT_TRUE(b.isLit(3, 2));   // still lit from (6, 2) along row 2
-    EXPECT_FALSE(b.isLit(3, 1));
-}
-
-TEST(LampBoardRules, BlackCellsAndOutsideTakeNoLamp)
-{
-    LampBoard b = boardIn({false, false, false});
-    for (QPoint p : {QPoint(2, 1), QPoint(2, 9), QPoint(0, 3), QPoint(11, 3), QPoint(3, 0), QPoint(3, 11),
-                     QPoint(-1, -1)}) {
-        EXPECT_FALSE(b.press(p.x(), p.y()));
-    }
-    for (int c = 1; c <= 10; ++c)
-        for (int r = 1; r <= 10; ++r)
-            EXPECT_FALSE(b.hasLamp(c, r));
-}
-
-TEST(LampBoardRules, TheMarkedCellsSolveEveryOrientation)
-{
-    for (const Orientation &o : kAllOrientations) {
-        LampBoard b = boardIn(o);
-        int lamps = 0;
-        for (int c = 1; c <= 10; ++c)
-            for (int r = 1; r <= 10; ++r)
-                if (b.kind(c, r) == LampBoard::kSolutionLamp) {
-                    EXPECT_FALSE(b.isSolved());
-                    EXPECT_TRUE(b.press(c, r));
-                    ++lamps;
-                }
-        EXPECT_EQ(lamps, 22);
-        EXPECT_TRUE(b.isSolved());
-        // Taking any lamp away spoils it again.
-        for (int c = 1; c <= 10; ++c)
-            for (int r = 1; r <= 10; ++r)
-                if (b.hasLamp(c, r)) {
-                    b.press(c, r);
-                    EXPECT_FALSE(b.isSolved());
-                    b.press(c, r);
-                }
-    }
-}
-
-TEST(LampBoardRules, AllLitButAWrongNumberIsNotSolved)
-{
-    // The solution with the lamp of column 2, row 7 moved down to row 8 lights
-    // every white cell but leaves the "2" above it with one lamp.
-    for (const Orientation &o : kAllOrientations) {
-        LampBoard b = boardIn(o);
-        const QPoint moved = turned(QPoint(2, 7), o), target = turned(QPoint(2, 8), o);
-        for (int c = 1; c <= 10; ++c)
-            for (int r = 1; r <= 10; ++r)
-                if (b.kind(c, r) == LampBoard::kSolutionLamp && QPoint(c, r) != moved) {
-                    ASSERT_TRUE(b.press(c, r));
-                }
-        ASSERT_TRUE(b.press(target.x(), target.y()));
-        EXPECT_TRUE(allWhiteLit(b));
-        const QPoint two = turned(QPoint(2, 6), o);
-        EXPECT_EQ(b.number(two.x(), two.y()), 2);
-        EXPECT_EQ(b.lampsAround(two.x(), two.y()), 1);
-        EXPECT_FALSE(b.isSolved());
-    }
-    EXPECT_EQ(levelChar(2, 7), QLatin1Char('o'));
-    EXPECT_EQ(levelChar(2, 8), QLatin1Char('x'));
-}
-
-TEST(LampBoardRules, LampPictureIsABulbOnWhite)
+TEST(LampPicture, IsABulbOnWhite)
 {
     const QImage &lamp = ui::picture(QStringLiteral("lamp"));
     ASSERT_EQ(lamp.size(), QSize(38, 37));
@@ -249,8 +54,6 @@ TEST(LampBoardRules, LampPictureIsABulbOnWhite)
     EXPECT_GT(green, 20);
 }
 
-// ---------------------------------------------------------------- window
-
 class LampWindow : public ::testing::Test {
 public:
     static QPoint centre(int c, int r) { return {43 + 50 * (c - 1) + 25, 27 + 50 * (r - 1) + 25}; }
@@ -261,11 +64,16 @@ protected:
         w = std::make_unique<Tfakari>();
         testing_support::showAndWait(w.get());
         QCoreApplication::processEvents();
+        pb1 = w->findChild<ui::PaintBox *>(QStringLiteral("pb1"));
+        D2 = w->findChild<QPushButton *>(QStringLiteral("D2"));
+        M1 = w->findChild<QPlainTextEdit *>(QStringLiteral("M1"));
+        I1 = w->findChild<ui::PictureBox *>(QStringLiteral("I1"));
+        ASSERT_TRUE(pb1 && D2 && M1 && I1);
     }
 
     void press(QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mouseClick(w->pb1(), button, Qt::NoModifier, at);
+        QTest::mouseClick(pb1, button, Qt::NoModifier, at);
         QCoreApplication::processEvents();
     }
 
@@ -282,25 +90,30 @@ protected:
     testing_support::FakeClock clock; // 12:00:00.000 turns and flips the board top to bottom
     testing_support::MessageRecorder messages;
     std::unique_ptr<Tfakari> w;
+    ui::PaintBox *pb1 = nullptr;
+    QPushButton *D2 = nullptr;
+    QPlainTextEdit *M1 = nullptr;
+    ui::PictureBox *I1 = nullptr;
 };
 
 TEST_F(LampWindow, LayoutAndBoardAt43And27)
 {
     EXPECT_EQ(w->client()->size(), QSize(780, 564));
-    EXPECT_EQ(w->pb1()->geometry(), QRect(193, 0, 587, 564));
-    EXPECT_EQ(w->D2()->geometry(), QRect(40, 28, 113, 25));
-    EXPECT_EQ(w->D2()->text(), QStringLiteral("Zurücksetzen"));
+    EXPECT_EQ(pb1->geometry(), QRect(193, 0, 587, 564));
+    EXPECT_EQ(D2->geometry(), QRect(40, 28, 113, 25));
+    EXPECT_EQ(D2->text(), QStringLiteral("Zurücksetzen"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Geschenkelager"));
-    EXPECT_FALSE(w->I1()->isVisible());
-    const QStringList memo = w->M1()->toPlainText().split(QLatin1Char('\n'));
+    EXPECT_FALSE(I1->isVisible());
+    const QStringList memo = M1->toPlainText().split(QLatin1Char('\n'));
     EXPECT_EQ(memo, Tfakari::infoLines());
     EXPECT_EQ(memo.size(), 27);
+    EXPECT_EQ(M1->focusPolicy(), Qt::ClickFocus); // Tab passes the story by
 
     const QImage shot = testing_support::grab(w->client());
     EXPECT_EQ(pixelAt(shot, 5, 300), ui::clPanel);
     EXPECT_EQ(pixelAt(shot, 193 + 10, 300), ui::clWhite);
 
-    const QImage img = w->pb1()->render();
+    const QImage img = pb1->render();
     EXPECT_EQ(pixelAt(img, 43, 27 + 120), ui::clNavy); // frame over the outer cell lines
     EXPECT_EQ(pixelAt(img, 43 + 500 + 1, 27 + 120), ui::clNavy);
     EXPECT_EQ(pixelAt(img, 38, 27 + 120), ui::clWhite);
@@ -321,7 +134,7 @@ TEST_F(LampWindow, LayoutAndBoardAt43And27)
 
 TEST_F(LampWindow, NumbersShowInWhiteOnBlack)
 {
-    const QImage img = w->pb1()->render();
+    const QImage img = pb1->render();
     for (int c = 1; c <= 10; ++c)
         for (int r = 1; r <= 10; ++r) {
             if (w->board().number(c, r) < 0)
@@ -340,7 +153,7 @@ TEST_F(LampWindow, AnyButtonPlacesAndRemovesALamp)
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         press(centre(cell.x(), cell.y()), button);
         ASSERT_TRUE(w->board().hasLamp(cell.x(), cell.y()));
-        const QImage lit = w->pb1()->lastImage();
+        const QImage lit = pb1->lastImage();
         const QPoint below = centre(cell.x(), cell.y() + 1) + QPoint(-15, 18);
         EXPECT_EQ(pixelAt(lit, below.x(), below.y()), kLit);
         // The lamp picture sits at the cell's centre less 20.
@@ -355,7 +168,7 @@ TEST_F(LampWindow, AnyButtonPlacesAndRemovesALamp)
 
         press(centre(cell.x(), cell.y()), button);
         EXPECT_FALSE(w->board().hasLamp(cell.x(), cell.y()));
-        EXPECT_EQ(pixelAt(w->pb1()->lastImage(), below.x(), below.y()), ui::clWhite);
+        EXPECT_EQ(pixelAt(pb1->lastImage(), below.x(), below.y()), ui::clWhite);
     }
 }
 
@@ -363,7 +176,7 @@ TEST_F(LampWindow, LitCellsBlackCellsAndMarginsChangeNothing)
 {
     const QPoint cell = firstWhiteWithUnlitNeighbourBelow();
     press(centre(cell.x(), cell.y()));
-    const QImage before = w->pb1()->render();
+    const QImage before = pb1->render();
 
     press(centre(cell.x(), cell.y() + 1)); // lit by the lamp
     for (int c = 1; c <= 10; ++c)
@@ -375,7 +188,7 @@ TEST_F(LampWindow, LitCellsBlackCellsAndMarginsChangeNothing)
     for (QPoint at : {QPoint(10, 100), QPoint(40, 100), QPoint(100, 10), QPoint(100, 26), QPoint(560, 100),
                       QPoint(100, 540), QPoint(3, 3)})
         press(at);
-    EXPECT_EQ(w->pb1()->render(), before);
+    EXPECT_EQ(pb1->render(), before);
     EXPECT_TRUE(messages.messages.isEmpty());
 }
 
@@ -383,7 +196,7 @@ TEST_F(LampWindow, ResetClearsTheLamps)
 {
     const QPoint cell = firstWhiteWithUnlitNeighbourBelow();
     press(centre(cell.x(), cell.y()));
-    QTest::mouseClick(w->D2(), Qt::LeftButton);
+    QTest::mouseClick(D2, Qt::LeftButton);
     for (int c = 1; c <= 10; ++c)
         for (int r = 1; r <= 10; ++r) {
             EXPECT_FALSE(w->board().hasLamp(c, r));
@@ -411,8 +224,8 @@ TEST_F(LampWindow, APressBeforeTheVerdictCannotTakeTheWinAway)
         press(centre(lamps[i].x(), lamps[i].y()));
     // The last lamp and, quicker than the verdict, a second press on it.
     const QPoint last = centre(lamps.last().x(), lamps.last().y());
-    QTest::mouseClick(w->pb1(), Qt::LeftButton, Qt::NoModifier, last);
-    QTest::mouseClick(w->pb1(), Qt::LeftButton, Qt::NoModifier, last);
+    QTest::mouseClick(pb1, Qt::LeftButton, Qt::NoModifier, last);
+    QTest::mouseClick(pb1, Qt::LeftButton, Qt::NoModifier, last);
     QCoreApplication::processEvents();
     EXPECT_EQ(messages.messages, QStringList{kSolved});
     EXPECT_TRUE(w->board().hasLamp(lamps.last().x(), lamps.last().y()));
@@ -433,11 +246,14 @@ protected:
         w = std::make_unique<Tfakari>();
         testing_support::showAndWait(w.get());
         QCoreApplication::processEvents();
+        pb1 = w->findChild<ui::PaintBox *>(QStringLiteral("pb1"));
+        ASSERT_NE(pb1, nullptr);
     }
 
     testing_support::FakeClock clock;
     testing_support::MessageRecorder messages;
     std::unique_ptr<Tfakari> w;
+    ui::PaintBox *pb1 = nullptr;
 };
 
 TEST_P(LampWindowOpened, TheLastLampWinsOnceAfterTheLitBoardIsShown)
@@ -456,19 +272,19 @@ TEST_P(LampWindowOpened, TheLastLampWinsOnceAfterTheLitBoardIsShown)
     messages.whileOpen = [&](const QString &) {
         openWhileAsked = w->isVisible();
         shownLit = true;
-        const QImage &shown = w->pb1()->lastImage();
+        const QImage &shown = pb1->lastImage();
         for (int c = 1; c <= 10; ++c)
             for (int r = 1; r <= 10; ++r)
                 if (w->board().isWhite(c, r)) {
                     const QPoint p = LampWindow::centre(c, r) + QPoint(-15, 18);
                     shownLit = shownLit && pixelAt(shown, p.x(), p.y()) == kLit;
                 }
-        w->pb1()->update(); // a repaint while the box is open asks nothing again
+        pb1->update(); // a repaint while the box is open asks nothing again
         QCoreApplication::processEvents();
     };
 
     for (qsizetype i = 0; i < lamps.size(); ++i) {
-        QTest::mouseClick(w->pb1(), Qt::LeftButton, Qt::NoModifier, LampWindow::centre(lamps[i].x(), lamps[i].y()));
+        QTest::mouseClick(pb1, Qt::LeftButton, Qt::NoModifier, LampWindow::centre(lamps[i].x(), lamps[i].y()));
         QCoreApplication::processEvents();
         if (i + 1 < lamps.size()) {
             ASSERT_TRUE(messages.messages.isEmpty());

@@ -1,0 +1,435 @@
+// The mathematics sudoku window: its layout and drawing, the pop-up editor,
+// Enter, the status line's verdicts, the reset and the hint, and the board
+// typed to its solution.
+#include "grids/umathsudoku.h"
+
+#include "app/uergebnis.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+using testing_support::pixelAt;
+
+namespace {
+
+// The one solution of the quiz's givens, rows A..I.
+const char *const kSolution[9] = {
+    "654972813", "732148596", "891365427", "179534268", "586291734",
+    "243687951", "918453672", "425716389", "367829145",
+};
+
+const QString kFull = QStringLiteral("123456789");
+const QString kRepeat = QStringLiteral("Fehlerhafte Zahl im Arbeitsfeld!");
+const QString kSolved = QStringLiteral("Gratulation! Du hast das Sudoku-Rätsel gelöst!");
+
+// "C7" -> column 6, row 2.
+struct Cell {
+    int column;
+    int row;
+};
+Cell cellOf(const char *name) { return {name[1] - '1', name[0] - 'A'}; }
+
+MathSudoku freshSudoku()
+{
+    MathSudoku s;
+    s.reset(MathSudoku::levelList());
+    return s;
+}
+
+bool isDark(ui::TColor c) { return ui::toQColor(c).lightness() < 160; }
+
+bool anyPixel(const QImage &img, const QRect &area, const std::function<bool(ui::TColor)> &test)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (test(pixelAt(img, x, y)))
+                return true;
+    return false;
+}
+
+bool isReddish(ui::TColor c)
+{
+    const QColor q = ui::toQColor(c);
+    return q.red() > 200 && q.green() < 90 && q.blue() < 90;
+}
+
+} // namespace
+
+class MathSudokuWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        w = std::make_unique<Tfmathsudoku>();
+        testing_support::showAndWait(w.get());
+        pb4 = control<ui::PaintBox>("pb4");
+        Panel21 = control<QWidget>("Panel21");
+        Edit3 = control<QLineEdit>("Edit3");
+        D8 = control<QPushButton>("D8");
+        p1d12 = control<QPushButton>("p1d12");
+        Button1 = control<QPushButton>("Button1");
+        CB1 = control<QCheckBox>("CB1");
+        p1p4 = control<QLabel>("p1p4");
+        Memo1 = control<QPlainTextEdit>("Memo1");
+    }
+
+    template <typename T> T *control(const char *name)
+    {
+        T *found = w->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    QPoint cellCentre(int column, int row) const { return {77 + 48 * (column - 1) + 24, 41 + 48 * (row - 1) + 24}; }
+
+    void press(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(pb4, button, Qt::NoModifier, at);
+    }
+
+    // Clicks a cell, types and presses the return key.
+    void enter(const char *cell, const QString &typed, Qt::Key key = Qt::Key_Return)
+    {
+        const Cell c = cellOf(cell);
+        press(cellCentre(c.column + 1, c.row + 1));
+        QTest::keyClicks(Edit3, typed);
+        QTest::keyClick(Edit3, key);
+    }
+
+    QImage board() { return pb4->render(); }
+
+    std::unique_ptr<Tfmathsudoku> w;
+    ui::PaintBox *pb4 = nullptr;
+    QWidget *Panel21 = nullptr;
+    QLineEdit *Edit3 = nullptr;
+    QPushButton *D8 = nullptr;
+    QPushButton *p1d12 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QCheckBox *CB1 = nullptr;
+    QLabel *p1p4 = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
+};
+
+TEST_F(MathSudokuWindow, LayoutFollowsTheSixtyPercentBoardArea)
+{
+    EXPECT_EQ(w->client()->size(), QSize(978, 608));
+    EXPECT_EQ(pb4->geometry(), QRect(0, 0, 587, 514));
+    EXPECT_EQ(p1p4->parentWidget()->geometry(), QRect(0, 514, 587, 30));
+    EXPECT_EQ(p1d12->geometry(), QRect(38, 16, 124, 25));
+    EXPECT_EQ(Button1->geometry(), QRect(184, 16, 121, 25));
+    EXPECT_EQ(CB1->geometry(), QRect(328, 20, 121, 17));
+    EXPECT_EQ(Panel21->size(), QSize(137, 41));
+    EXPECT_FALSE(Panel21->isVisible());
+    EXPECT_FALSE(CB1->isChecked());
+    EXPECT_EQ(Memo1->mapTo(w->client(), QPoint(0, 0)), QPoint(588, 8));
+    EXPECT_EQ(Memo1->toPlainText().split(QLatin1Char('\n')), MathSudoku::quizLines());
+    EXPECT_EQ(p1p4->text(), QString());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Mathematik-Sudoku"));
+
+    const QImage shot = testing_support::grab(w->client());
+    EXPECT_EQ(pixelAt(shot, 587, 300), ui::clBlack); // the line between board and text
+    EXPECT_EQ(pixelAt(shot, 588, 300), ui::clWhite);
+}
+
+TEST_F(MathSudokuWindow, BoardIsDrawnAt77And41)
+{
+    const QImage img = board();
+    // Squares of 49 px at a pitch of 48: neighbours share one grey line; the
+    // lines between boxes are black.
+    for (int k = 1; k <= 8; ++k) {
+        const ui::TColor line = k % 3 == 0 ? ui::clBlack : ui::clGray;
+        EXPECT_EQ(pixelAt(img, 77 + 48 * k, 41 + 10), line) << k;
+        EXPECT_EQ(pixelAt(img, 77 + 10, 41 + 48 * k), line) << k;
+        EXPECT_EQ(pixelAt(img, 77 + 48 * k + 1, 41 + 10), ui::clWhite) << k;
+        EXPECT_EQ(pixelAt(img, 77 + 48 * k - 2, 41 + 10), ui::clWhite) << k;
+    }
+    // Black box lines, 2 px.
+    EXPECT_EQ(pixelAt(img, 77 + 144, 41 + 10), ui::clBlack);
+    EXPECT_EQ(pixelAt(img, 77 + 10, 41 + 288), ui::clBlack);
+    // The navy frame around the board, the white margin outside it.
+    EXPECT_EQ(pixelAt(img, 77, 41 + 100), ui::clNavy);
+    EXPECT_EQ(pixelAt(img, 77 + 200, 41 + 432), ui::clNavy);
+    EXPECT_EQ(pixelAt(img, 72, 41 + 100), ui::clWhite);
+    // Red row letters left of the board, red column digits under it.
+    EXPECT_TRUE(anyPixel(img, QRect(40, 41 + 10, 24, 28), isReddish));
+    EXPECT_TRUE(anyPixel(img, QRect(77 + 8 * 48 + 12, 41 + 440, 24, 22), isReddish));
+    EXPECT_FALSE(anyPixel(img, QRect(77 + 4, 41 + 4, 40, 40), isDark)); // candidates hidden
+}
+
+TEST_F(MathSudokuWindow, CandidatesShowOnlyWhileHelpIsTicked)
+{
+    enter("A2", QStringLiteral("318"));
+    EXPECT_EQ(w->sudoku().cell(1, 0), QStringLiteral("318"));
+    const QRect a2(77 + 48 + 2, 41 + 2, 44, 44);
+    EXPECT_FALSE(anyPixel(board(), a2, isDark));
+
+    QTest::mouseClick(CB1, Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+    ASSERT_TRUE(CB1->isChecked());
+    const QImage img = pb4->lastImage(); // the click repainted the board
+    const int x = 77 + 48, y = 41;
+    // 1 and 3 in the top line, 8 in the bottom line, nothing where 2, 5 and 9 would go.
+    EXPECT_TRUE(anyPixel(img, QRect(x + 5, y + 2, 8, 11), isDark));
+    EXPECT_TRUE(anyPixel(img, QRect(x + 25, y + 2, 8, 11), isDark));
+    EXPECT_TRUE(anyPixel(img, QRect(x + 15, y + 24, 8, 11), isDark));
+    EXPECT_FALSE(anyPixel(img, QRect(x + 15, y + 2, 8, 11), isDark));
+    EXPECT_FALSE(anyPixel(img, QRect(x + 15, y + 13, 8, 11), isDark));
+    EXPECT_FALSE(anyPixel(img, QRect(x + 25, y + 24, 8, 11), isDark));
+    // Givens' cells show their candidates in navy.
+    bool navy = false;
+    for (int yy = 41 + 2; yy < 41 + 40 && !navy; ++yy)
+        for (int xx = 77 + 4; xx < 77 + 40 && !navy; ++xx) {
+            const QColor q = ui::toQColor(pixelAt(img, xx, yy));
+            navy = q.blue() > 100 && q.red() < 60 && q.green() < 60;
+        }
+    EXPECT_TRUE(navy);
+}
+
+TEST_F(MathSudokuWindow, EditorOpensUnderTheSelectedCell)
+{
+    struct Case {
+        int column;
+        int row;
+        QPoint editor;
+    };
+    const Case cases[] = {
+        {1, 1, {77, 41 + 48 + 29 - 41}},
+        {8, 5, {77 + 7 * 48, 41 + 5 * 48 + 29 - 41}},
+        {9, 9, {441, 41 + 9 * 48 + 29 - 41}},
+    };
+    for (const Case &k : cases) {
+        press(cellCentre(k.column, k.row), Qt::RightButton);
+        EXPECT_TRUE(Panel21->isVisible());
+        EXPECT_EQ(Panel21->pos(), k.editor) << k.column << "," << k.row;
+        EXPECT_TRUE(Edit3->hasFocus());
+        EXPECT_EQ(Edit3->text(), kFull);
+        EXPECT_EQ(Edit3->selectedText(), kFull);
+        // The entry goes to the cell just pressed.
+        const QString digit = QString::number(k.column);
+        QTest::keyClicks(Edit3, digit);
+        QTest::keyClick(Edit3, Qt::Key_Return);
+        EXPECT_EQ(w->sudoku().cell(k.column - 1, k.row - 1), digit) << k.column << "," << k.row;
+    }
+}
+
+TEST_F(MathSudokuWindow, PressesInTheMarginsSelectNothing)
+{
+    const SudokuGrid before = w->sudoku().p1Feld;
+    for (QPoint at : {QPoint(70, 100), QPoint(100, 35), QPoint(40, 30), QPoint(520, 100), QPoint(100, 480)}) {
+        press(at);
+        EXPECT_FALSE(Panel21->isVisible()) << at.x() << "," << at.y();
+    }
+    // No cell is selected yet: an accept stores the editor's empty text nowhere.
+    w->D8Click();
+    EXPECT_EQ(w->sudoku().p1Feld, before);
+    EXPECT_EQ(p1p4->text(), QString());
+
+    // With the editor open, a margin press leaves it where it is, on its cell.
+    press(cellCentre(3, 3));
+    const QPoint where = Panel21->pos();
+    press(QPoint(70, 100));
+    EXPECT_TRUE(Panel21->isVisible());
+    EXPECT_EQ(Panel21->pos(), where);
+    QTest::keyClicks(Edit3, QStringLiteral("9"));
+    QTest::keyClick(Edit3, Qt::Key_Return);
+    EXPECT_EQ(w->sudoku().cell(2, 2), QStringLiteral("9"));
+}
+
+TEST_F(MathSudokuWindow, ASecondCellPressDiscardsWhatWasTyped)
+{
+    enter("B2", QStringLiteral("7"));
+    // Typed into C3, not accepted, then D4 is pressed: the editor moves there
+    // and offers D4's text, all selected, and C3 keeps its own.
+    press(cellCentre(3, 3));
+    QTest::keyClicks(Edit3, QStringLiteral("5"));
+    ASSERT_EQ(Edit3->text(), QStringLiteral("5"));
+    press(cellCentre(4, 4));
+    EXPECT_TRUE(Panel21->isVisible());
+    EXPECT_EQ(Panel21->pos(), QPoint(77 + 3 * 48, 41 + 4 * 48 + 29 - 41));
+    EXPECT_EQ(Edit3->text(), kFull);
+    EXPECT_EQ(Edit3->selectedText(), kFull);
+    EXPECT_EQ(w->sudoku().cell(2, 2), kFull);
+    // The editor offers a placed digit as well, and typing replaces it.
+    press(cellCentre(2, 2));
+    EXPECT_EQ(Edit3->text(), QStringLiteral("7"));
+    EXPECT_EQ(Edit3->selectedText(), QStringLiteral("7"));
+    QTest::keyClicks(Edit3, QStringLiteral("3"));
+    QTest::keyClick(Edit3, Qt::Key_Return);
+    EXPECT_EQ(w->sudoku().cell(1, 1), QStringLiteral("3"));
+    EXPECT_EQ(w->sudoku().cell(2, 2), kFull);
+    EXPECT_EQ(w->sudoku().cell(3, 3), kFull);
+}
+
+TEST_F(MathSudokuWindow, TypingReplacesTheOfferedTextAndEnterAccepts)
+{
+    enter("E5", QStringLiteral("a1 0"), Qt::Key_Enter);
+    EXPECT_EQ(w->sudoku().cell(4, 4), QStringLiteral("1"));
+    EXPECT_FALSE(Panel21->isVisible());
+    // The placed digit, drawn large and in navy (E5 holds a given).
+    const QRect e5(77 + 4 * 48 + 12, 41 + 4 * 48 + 8, 24, 32);
+    EXPECT_TRUE(anyPixel(board(), e5, isDark));
+
+    enter("E5", QStringLiteral("0"));
+    EXPECT_EQ(w->sudoku().cell(4, 4), QString());
+    EXPECT_FALSE(anyPixel(board(), e5, isDark));
+
+    // The accept button does what Enter does.
+    press(cellCentre(1, 2));
+    QTest::keyClicks(Edit3, QStringLiteral("7"));
+    QTest::mouseClick(D8, Qt::LeftButton);
+    EXPECT_EQ(w->sudoku().cell(0, 1), QStringLiteral("7"));
+}
+
+TEST_F(MathSudokuWindow, ARepeatedDigitIsReportedAndStays)
+{
+    enter("A1", QStringLiteral("5"));
+    EXPECT_EQ(p1p4->text(), QString());
+    enter("A9", QStringLiteral("5"));
+    EXPECT_EQ(p1p4->text(), kRepeat);
+    EXPECT_EQ(w->sudoku().cell(8, 0), QStringLiteral("5"));
+    enter("A9", QStringLiteral("4"));
+    EXPECT_EQ(p1p4->text(), QString());
+}
+
+TEST_F(MathSudokuWindow, EnterWithTheEditorHiddenDoesNothing)
+{
+    enter("B2", QStringLiteral("3"));
+    const SudokuGrid before = w->sudoku().p1Feld;
+    QTest::keyClick(w.get(), Qt::Key_Return);
+    QTest::keyClick(w.get(), Qt::Key_Enter);
+    EXPECT_EQ(w->sudoku().p1Feld, before);
+    EXPECT_FALSE(Panel21->isVisible());
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(MathSudokuWindow, EnterInTheQuizTextAcceptsTheEntry)
+{
+    press(cellCentre(2, 2));
+    QTest::keyClicks(Edit3, QStringLiteral("4"));
+    Memo1->setFocus();
+    QTest::keyClick(Memo1, Qt::Key_Return);
+    EXPECT_EQ(w->sudoku().cell(1, 1), QStringLiteral("4"));
+    EXPECT_FALSE(Panel21->isVisible());
+    // With the editor hidden Enter does nothing there either.
+    Memo1->setFocus();
+    QTest::keyClick(Memo1, Qt::Key_Enter);
+    EXPECT_EQ(Memo1->toPlainText().split(QLatin1Char('\n')), MathSudoku::quizLines());
+}
+
+TEST_F(MathSudokuWindow, ResetAndHintAreNeverDefaultButtons)
+{
+    enter("B2", QStringLiteral("3"));
+    EXPECT_FALSE(p1d12->isDefault());
+    EXPECT_FALSE(Button1->isDefault());
+    p1d12->setFocus();
+    QTest::keyClick(p1d12, Qt::Key_Return);
+    Button1->setFocus();
+    QTest::keyClick(Button1, Qt::Key_Return);
+    EXPECT_EQ(w->sudoku().cell(1, 1), QStringLiteral("3"));
+}
+
+TEST_F(MathSudokuWindow, AStrayKeyAfterAnEntryPressesNoButton)
+{
+    enter("B2", QStringLiteral("3"));
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(qobject_cast<QPushButton *>(focus), nullptr);
+    QTest::keyClick(focus, Qt::Key_Space);
+    EXPECT_EQ(w->sudoku().cell(1, 1), QStringLiteral("3"));
+    // The next cell still takes typing at once.
+    enter("B3", QStringLiteral("2"));
+    EXPECT_EQ(w->sudoku().cell(2, 1), QStringLiteral("2"));
+}
+
+TEST_F(MathSudokuWindow, ResetButtonRestoresTheFreshBoard)
+{
+    enter("A1", QStringLiteral("5"));
+    enter("A9", QStringLiteral("5"));
+    press(cellCentre(4, 4));
+    QTest::mouseClick(p1d12, Qt::LeftButton);
+    EXPECT_FALSE(Panel21->isVisible());
+    EXPECT_EQ(p1p4->text(), QString());
+    EXPECT_EQ(w->sudoku().p1Feld, freshSudoku().p1Feld);
+    EXPECT_EQ(w->sudoku().p1sg2, freshSudoku().p1sg2);
+}
+
+TEST_F(MathSudokuWindow, ReturningToTheWindowKeepsTheBoard)
+{
+    enter("C3", QStringLiteral("9"));
+    testing_support::leaveAndReturn(w.get());
+    EXPECT_EQ(w->sudoku().cell(2, 2), QStringLiteral("9"));
+}
+
+TEST_F(MathSudokuWindow, HintButtonFillsCandidatesAndHidesTheEditor)
+{
+    enter("A1", QStringLiteral("6"));
+    press(cellCentre(5, 5));
+    QTest::mouseClick(Button1, Qt::LeftButton);
+    EXPECT_FALSE(Panel21->isVisible());
+    EXPECT_EQ(w->sudoku().cell(1, 0), QStringLiteral("12345789"));
+    EXPECT_EQ(w->sudoku().cell(5, 5), QStringLiteral("123456789"));
+}
+
+TEST_F(MathSudokuWindow, HintLeavesTheStatusLineAlone)
+{
+    enter("A1", QStringLiteral("5"));
+    enter("A9", QStringLiteral("5"));
+    ASSERT_EQ(p1p4->text(), kRepeat);
+    QTest::mouseClick(Button1, Qt::LeftButton);
+    EXPECT_EQ(p1p4->text(), kRepeat);
+    EXPECT_EQ(w->sudoku().cell(1, 0), QStringLiteral("12346789"));
+}
+
+TEST_F(MathSudokuWindow, ABoardTheHintCompletesIsSolvedOnlyByTheNextEntry)
+{
+    const bool wasSolved = IsDoorSolved(7);
+    // The solution typed into every cell but I9, which has one candidate left.
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c)
+            if (r < 8 || c < 8) {
+                const char name[3] = {char('A' + r), char('1' + c), 0};
+                enter(name, QString(QLatin1Char(kSolution[r][c])));
+            }
+    ASSERT_EQ(p1p4->text(), QString());
+    QTest::mouseClick(Button1, Qt::LeftButton);
+    EXPECT_EQ(w->sudoku().cell(8, 8), QStringLiteral("5"));
+    EXPECT_EQ(w->sudoku().check(), MathSudoku::Verdict::Solved);
+    // The hint runs no check: no verdict, the window stays open.
+    EXPECT_EQ(p1p4->text(), QString());
+    EXPECT_TRUE(w->isVisible());
+    if (!wasSolved) {
+        EXPECT_FALSE(IsDoorSolved(7));
+    }
+    enter("A1", QStringLiteral("6"));
+    EXPECT_EQ(p1p4->text(), kSolved);
+    EXPECT_TRUE(IsDoorSolved(7));
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(MathSudokuWindow, TypingTheSolutionSolvesOnTheLastEntry)
+{
+    const bool wasSolved = IsDoorSolved(7);
+    int left = 81;
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c) {
+            const char name[3] = {char('A' + r), char('1' + c), 0};
+            enter(name, QString(QLatin1Char(kSolution[r][c])));
+            if (--left > 0) {
+                ASSERT_TRUE(w->isVisible()) << name;
+                EXPECT_EQ(p1p4->text(), QString());
+                if (!wasSolved) {
+                    EXPECT_FALSE(IsDoorSolved(7));
+                }
+            }
+        }
+    EXPECT_EQ(p1p4->text(), kSolved);
+    EXPECT_TRUE(IsDoorSolved(7));
+    EXPECT_FALSE(w->isVisible());
+}
