@@ -1,6 +1,6 @@
 #include "ui/alignedit.h"
 
-#include "ui/window.h"
+#include "ui/controls.h"
 
 #include <QPainter>
 

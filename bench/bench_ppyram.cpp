@@ -1,0 +1,47 @@
+// The number pyramid's task search (door 12). The search yields to the
+// window's events only every 10,000 masks, so a whole search must stay well
+// under 10 ms for the window never to seem stuck. The QApplication comes
+// from bench_main.cpp.
+#include "grids/ppyram_rules.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// From the reachable start farthest from a succeeding mask: j = 0, which
+// steps 33,867 masks to the left edge of the pyramid.
+void PyramidSearchWorstReachableStart(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const auto s = NumberPyramid::searchFrom(0);
+        benchmark::DoNotOptimize(s.mask);
+    }
+    state.counters["attempts"] = NumberPyramid::searchFrom(0).attempts;
+}
+BENCHMARK(PyramidSearchWorstReachableStart)->Unit(benchmark::kMillisecond);
+
+// The longest run between two succeeding masks anywhere in the 2^21 masks:
+// 65,669 attempts from 2,065,350, a start the drawn range never reaches.
+void PyramidSearchWorstOfTheWholeTable(benchmark::State &state)
+{
+    constexpr std::uint32_t kStart = 2065350;
+    for (auto _ : state) {
+        const auto s = NumberPyramid::searchFrom(kStart);
+        benchmark::DoNotOptimize(s.mask);
+    }
+    state.counters["attempts"] = NumberPyramid::searchFrom(kStart).attempts;
+}
+BENCHMARK(PyramidSearchWorstOfTheWholeTable)->Unit(benchmark::kMillisecond);
+
+// One test of a mask: the complete-triangle check and the two-of-three passes.
+void PyramidMaskTest(benchmark::State &state)
+{
+    NumberPyramid::Mask m = NumberPyramid::maskOf(0);
+    for (auto _ : state) {
+        NumberPyramid::addOne(m);
+        benchmark::DoNotOptimize(NumberPyramid::succeeds(m));
+    }
+}
+BENCHMARK(PyramidMaskTest);
+
+} // namespace

@@ -1,0 +1,475 @@
+// Number pyramid: the task search and the values driven directly, the window
+// through typing and clicks.
+#include "grids/ppyram.h"
+
+#include "app/random.h"
+#include "app/uergebnis.h"
+#include "testsupport.h"
+#include "ui/alignedit.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+using testing_support::pixelAt;
+using Mask = NumberPyramid::Mask;
+
+namespace {
+
+const QString kSolved = QStringLiteral("Gratulation! Die Pyramide ist vollständig ausgefüllt.");
+
+// The cells of a mask as a list, for messages.
+std::string cellsOf(const Mask &m)
+{
+    std::string s;
+    for (int i = 0; i < NumberPyramid::kCells; ++i)
+        if (m[std::size_t(i)])
+            s += std::to_string(i) + " ";
+    return s;
+}
+
+Mask maskWith(std::initializer_list<int> cells)
+{
+    Mask m{};
+    for (int c : cells)
+        m[std::size_t(c)] = 1;
+    return m;
+}
+
+bool hasCompleteTriangle(const Mask &m)
+{
+    for (const auto &t : NumberPyramid::triangles())
+        if (m[std::size_t(t.parent)] && m[std::size_t(t.left)] && m[std::size_t(t.right)])
+            return true;
+    return false;
+}
+
+// Deduces the values of all cells from the shown ones by two-of-three steps
+// and checks them; false when a cell stays unknown.
+bool deducible(const NumberPyramid &p)
+{
+    std::array<bool, 21> known{};
+    std::array<int, 21> v{};
+    for (int i = 0; i < 21; ++i)
+        if (p.isGiven(i)) {
+            known[std::size_t(i)] = true;
+            v[std::size_t(i)] = p.value(i);
+        }
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const auto &t : NumberPyramid::triangles()) {
+            const auto a = std::size_t(t.parent), b = std::size_t(t.left), c = std::size_t(t.right);
+            if (known[a] + known[b] + known[c] != 2)
+                continue;
+            if (!known[a])
+                v[a] = v[b] + v[c];
+            else if (!known[b])
+                v[b] = v[a] - v[c];
+            else
+                v[c] = v[a] - v[b];
+            known[a] = known[b] = known[c] = true;
+            changed = true;
+        }
+    }
+    for (int i = 0; i < 21; ++i)
+        if (!known[std::size_t(i)] || v[std::size_t(i)] != p.value(i))
+            return false;
+    return true;
+}
+
+ui::TAlignEdit *field(QWidget *w, int cell) { return w->findChild<ui::TAlignEdit *>(QStringLiteral("ce%1").arg(cell)); }
+
+// A clock time whose seed makes the first task's search take at least
+// `attempts` steps, so that it lets pending events run on the way.
+QTime slowSeedTime(int attempts)
+{
+    for (int ms = 0;; ++ms) {
+        SetSeed(std::uint32_t(ms));
+        if (NumberPyramid::searchFrom(std::uint32_t(RandomInt(NumberPyramid::kStartRange))).attempts >= attempts)
+            return QTime::fromMSecsSinceStartOfDay(ms);
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- rules
+
+TEST(NumberPyramidRules, TrianglesAreParentAndTheTwoCellsBelow)
+{
+    const int expected[15][3] = {{0, 1, 2},    {1, 3, 4},    {2, 4, 5},    {3, 6, 7},    {4, 7, 8},
+                                 {5, 8, 9},    {6, 10, 11},  {7, 11, 12},  {8, 12, 13},  {9, 13, 14},
+                                 {10, 15, 16}, {11, 16, 17}, {12, 17, 18}, {13, 18, 19}, {14, 19, 20}};
+    for (int i = 0; i < 15; ++i) {
+        const auto &t = NumberPyramid::triangles()[std::size_t(i)];
+        EXPECT_EQ(t.parent, expected[i][0]);
+        EXPECT_EQ(t.left, expected[i][1]);
+        EXPECT_EQ(t.right, expected[i][2]);
+    }
+}
+
+TEST(NumberPyramidRules, RowsAndLayoutMultipliers)
+{
+    const int m[21] = {-1, -2, 0, -3, -1, 1, -4, -2, 0, 2, -5, -3, -1, 1, 3, -6, -4, -2, 0, 2, 4};
+    const int row[21] = {1, 2, 2, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 5, 6, 6, 6, 6, 6, 6};
+    for (int i = 0; i < 21; ++i) {
+        EXPECT_EQ(NumberPyramid::multiplier(i), m[i]) << "cell " << i;
+        EXPECT_EQ(NumberPyramid::rowOf(i), row[i]) << "cell " << i;
+    }
+}
+
+TEST(NumberPyramidRules, WhichMasksSucceed)
+{
+    struct Case {
+        Mask mask;
+        bool succeeds;
+        const char *why;
+    };
+    const Case cases[] = {
+        {maskWith({15, 16, 17, 18, 19, 20}), true, "the bottom row"},
+        {maskWith({0, 1, 3, 6, 10, 15}), true, "the left edge"},
+        {maskWith({0, 2, 5, 9, 14, 20}), true, "the right edge"},
+        {maskWith({0, 1, 2, 15, 16, 17}), false, "a complete triangle at the top"},
+        {maskWith({15, 16, 17, 18, 19, 20, 14}), false, "the bottom row and a parent of two of it"},
+        {maskWith({15, 16, 17, 18, 19}), false, "five cells are too few"},
+        {maskWith({}), false, "nothing shown"},
+        {maskWith({0, 1, 3, 10, 12, 15}), false, "a gap that no step closes"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(NumberPyramid::succeeds(c.mask), c.succeeds) << c.why << ": " << cellsOf(c.mask);
+}
+
+TEST(NumberPyramidRules, AddOneCarriesIntoTheSpareByte)
+{
+    Mask m = NumberPyramid::maskOf(0b1011);
+    NumberPyramid::addOne(m);
+    EXPECT_EQ(m, NumberPyramid::maskOf(0b1100));
+    Mask full = NumberPyramid::maskOf((1u << 21) - 1);
+    NumberPyramid::addOne(full);
+    for (int i = 0; i < 21; ++i)
+        EXPECT_EQ(full[std::size_t(i)], 0);
+    EXPECT_EQ(full[21], 1);
+}
+
+TEST(NumberPyramidRules, SearchFromTheWorstStartEnds)
+{
+    // j = 0 is the reachable start farthest from a succeeding mask: the left edge.
+    int yields = 0;
+    const auto s = NumberPyramid::searchFrom(0, [&yields] {
+        ++yields;
+        return true;
+    });
+    EXPECT_TRUE(s.found);
+    EXPECT_FALSE(s.stopped);
+    EXPECT_EQ(s.attempts, 33867);
+    EXPECT_EQ(s.mask, maskWith({0, 1, 3, 6, 10, 15}));
+    EXPECT_EQ(yields, 3);
+}
+
+TEST(NumberPyramidRules, TheFirstMaskTriedIsOneAboveTheStart)
+{
+    // The bottom row is 2064384 = 0b111111 << 15; from one below it, one attempt.
+    const auto s = NumberPyramid::searchFrom(2064383);
+    EXPECT_EQ(s.attempts, 1);
+    EXPECT_EQ(s.mask, maskWith({15, 16, 17, 18, 19, 20}));
+    // From a succeeding mask itself the search goes on to the next one.
+    const auto next = NumberPyramid::searchFrom(2064384);
+    EXPECT_EQ(next.mask, NumberPyramid::maskOf(2064385));
+}
+
+TEST(NumberPyramidRules, TheCallbackCanStopTheSearch)
+{
+    NumberPyramid p;
+    p.setBottomRow({1, 2, 3, 4, 5, 6});
+    SetSeed(0);
+    // Find a seed whose search needs more than one yield.
+    std::uint32_t seed = 0;
+    for (;; ++seed) {
+        SetSeed(seed);
+        if (NumberPyramid::searchFrom(std::uint32_t(RandomInt(NumberPyramid::kStartRange))).attempts > 10000)
+            break;
+    }
+    SetSeed(seed);
+    int yields = 0;
+    EXPECT_FALSE(p.newTask([&yields] {
+        ++yields;
+        return false;
+    }));
+    EXPECT_EQ(yields, 1);
+    EXPECT_EQ(p.lastAttempts(), 10000);
+    EXPECT_EQ(p.value(20), 6); // the task is left as it was
+}
+
+TEST(NumberPyramidRules, EveryNewTaskIsDeducibleWithNoCompleteTriangle)
+{
+    NumberPyramid p;
+    for (std::uint32_t seed = 0; seed < 3000; seed += 7) {
+        SetSeed(seed * 2654435761u);
+        ASSERT_TRUE(p.newTask());
+        EXPECT_TRUE(NumberPyramid::succeeds(p.mask()));
+        EXPECT_FALSE(hasCompleteTriangle(p.mask())) << cellsOf(p.mask());
+        EXPECT_TRUE(deducible(p)) << "seed " << seed << ": " << cellsOf(p.mask());
+        for (int i = 15; i <= 20; ++i) {
+            EXPECT_GE(p.value(i), -20);
+            EXPECT_LE(p.value(i), 19);
+        }
+        for (const auto &t : NumberPyramid::triangles())
+            EXPECT_EQ(p.value(t.parent), p.value(t.left) + p.value(t.right));
+        EXPECT_GE(p.value(0), -640);
+        EXPECT_LE(p.value(0), 608);
+    }
+}
+
+TEST(NumberPyramidRules, ATaskDrawsTheStartThenSixBottomValues)
+{
+    SetSeed(77);
+    const int j = RandomInt(1780000);
+    int bottom[6];
+    for (int &b : bottom)
+        b = RandomInt(40) - 20;
+    const std::uint32_t after = RandomState();
+
+    SetSeed(77);
+    NumberPyramid p;
+    ASSERT_TRUE(p.newTask());
+    EXPECT_EQ(p.mask(), NumberPyramid::searchFrom(std::uint32_t(j)).mask);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(p.value(15 + i), bottom[i]);
+    EXPECT_EQ(RandomState(), after);
+}
+
+TEST(NumberPyramidRules, OnlyTheExactDecimalTextCounts)
+{
+    NumberPyramid p;
+    p.setBottomRow({-20, 0, 7, 19, -3, 5});
+    QStringList right;
+    for (int i = 0; i < 21; ++i)
+        right << p.text(i);
+    ASSERT_TRUE(p.isSolvedBy(right));
+    EXPECT_EQ(p.text(15), QStringLiteral("-20"));
+
+    struct Case {
+        int cell;
+        const char *text;
+    };
+    // Cell 17 holds 7, cell 16 holds 0, cell 15 holds -20.
+    const Case wrong[] = {{17, "07"}, {17, "+7"}, {17, " 7"}, {17, "7 "}, {17, "7.0"}, {16, "-0"},
+                          {16, "00"}, {15, "- 20"}, {15, "−20"}, {15, "20"}, {17, ""}};
+    for (const Case &c : wrong) {
+        QStringList texts = right;
+        texts[c.cell] = QString::fromUtf8(c.text);
+        EXPECT_FALSE(p.isSolvedBy(texts)) << "\"" << c.text << "\"";
+    }
+}
+
+// ---------------------------------------------------------------- window
+
+namespace {
+struct OpenPyramid {
+    testing_support::MessageRecorder messages;
+    std::unique_ptr<Tpyram> window = std::make_unique<Tpyram>();
+    OpenPyramid() { testing_support::showAndWait(window.get()); }
+
+    // Replaces a field's text in one change, as a paste does.
+    void paste(int cell, const QString &text)
+    {
+        ui::TAlignEdit *f = field(window.get(), cell);
+        f->setFocus();
+        f->selectAll();
+        f->insert(text);
+    }
+    void type(int cell, const QString &text)
+    {
+        ui::TAlignEdit *f = field(window.get(), cell);
+        f->setFocus();
+        f->selectAll();
+        QTest::keyClicks(f, text);
+    }
+    QList<int> hiddenCells() const
+    {
+        QList<int> cells;
+        for (int i = 0; i < 21; ++i)
+            if (!window->pyramid().isGiven(i))
+                cells << i;
+        return cells;
+    }
+};
+} // namespace
+
+TEST(PyramidWindow, FieldsStandWhereTheLayoutPutsThem)
+{
+    OpenPyramid o;
+    const int left[21] = {454, 371, 537, 288, 454, 620, 205, 371, 537, 703, 122,
+                          288, 454, 620, 786, 39,  205, 371, 537, 703, 869};
+    const int top[21] = {44,  88,  88,  132, 132, 132, 176, 176, 176, 176, 220,
+                         220, 220, 220, 220, 264, 264, 264, 264, 264, 264};
+    for (int i = 0; i < 21; ++i)
+        EXPECT_EQ(field(o.window.get(), i)->geometry(), QRect(left[i], top[i], 136, 33)) << "ce" << i;
+    EXPECT_EQ(o.window->findChild<ui::PaintBox *>("PB1")->geometry(), QRect(0, 0, 1045, 352));
+    EXPECT_EQ(o.window->findChild<QPushButton *>("D1")->geometry(), QRect(24, 16, 137, 25));
+    EXPECT_EQ(o.window->windowTitle(), QStringLiteral("Zahlenpyramide"));
+}
+
+TEST(PyramidWindow, ShownFieldsAreNavyAndReadOnlyTheOthersTakeTabAndFocus)
+{
+    OpenPyramid o;
+    int lastEditable = -1;
+    for (int i = 0; i < 21; ++i) {
+        ui::TAlignEdit *f = field(o.window.get(), i);
+        const bool shown = o.window->pyramid().isGiven(i);
+        EXPECT_EQ(f->isReadOnly(), shown);
+        EXPECT_EQ(f->tabStop(), !shown);
+        EXPECT_EQ(f->border(), shown ? ui::TAlignEdit::Border::None : ui::TAlignEdit::Border::Single);
+        EXPECT_EQ(f->text(), shown ? QString::number(o.window->pyramid().value(i)) : QString());
+        EXPECT_EQ(ui::fromQColor(f->palette().color(QPalette::Text)), shown ? ui::clNavy : ui::clBlack);
+        if (!shown)
+            lastEditable = i;
+    }
+    ASSERT_GE(lastEditable, 0);
+    EXPECT_TRUE(field(o.window.get(), lastEditable)->hasFocus());
+    // Tab walks the editable fields in cell order and passes the shown ones by.
+    const QList<int> hidden = o.hiddenCells();
+    field(o.window.get(), hidden.first())->setFocus();
+    for (int n = 1; n < hidden.size(); ++n) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), field(o.window.get(), hidden[n]));
+    }
+}
+
+TEST(PyramidWindow, WoodPlusSignsAndFrames)
+{
+    OpenPyramid o;
+    const QImage img = testing_support::grab(o.window.get());
+    // Wood between the fields, pale and brownish.
+    const QColor wood = ui::toQColor(pixelAt(img, 10, 10));
+    EXPECT_GT(wood.red(), wood.blue() + 30);
+    EXPECT_GT(wood.lightness(), 150);
+    // The "+" between cells 15 and 16 is centred at (39 + 136 + 15, 264): dark ink there.
+    int ink = 0;
+    for (int y = 256; y <= 272; ++y)
+        for (int x = 184; x <= 196; ++x)
+            if (ui::toQColor(pixelAt(img, x, y)).lightness() < 60)
+                ++ink;
+    EXPECT_GT(ink, 10);
+    // Frames: black beside every field's right edge, one pixel out.
+    for (int i = 0; i < 21; ++i) {
+        const QRect r = field(o.window.get(), i)->geometry();
+        EXPECT_EQ(pixelAt(img, r.left() + r.width(), r.top() + 16), ui::clBlack) << "ce" << i;
+        EXPECT_EQ(pixelAt(img, r.left() + 60, r.top() + r.height()), ui::clBlack) << "ce" << i;
+        if (o.window->pyramid().isGiven(i)) {
+            EXPECT_EQ(pixelAt(img, r.left() - 1, r.top() + 16), ui::clBlack) << "ce" << i;
+        }
+    }
+}
+
+TEST(PyramidWindow, FillingTheLastFieldWinsAtOnce)
+{
+    SolvedDoors[11] = 0;
+    OpenPyramid o;
+    const QList<int> hidden = o.hiddenCells();
+    for (int n = 0; n < hidden.size(); ++n) {
+        EXPECT_TRUE(o.messages.messages.isEmpty());
+        o.type(hidden[n], o.window->pyramid().text(hidden[n]));
+    }
+    EXPECT_EQ(o.messages.messages, QStringList{kSolved});
+    EXPECT_TRUE(IsDoorSolved(12));
+    EXPECT_FALSE(o.window->isVisible());
+}
+
+TEST(PyramidWindow, AnEntryWithALeadingZeroPlusOrBlankDoesNotCount)
+{
+    for (const char *form : {"0%1", "+%1", " %1", "%1 "}) {
+        testing_support::MessageRecorder messages;
+        OpenPyramid o;
+        const QList<int> hidden = o.hiddenCells();
+        // The last field gets a decorated form of its number; the others are right.
+        for (int n = 0; n + 1 < hidden.size(); ++n)
+            o.type(hidden[n], o.window->pyramid().text(hidden[n]));
+        const int last = hidden.last();
+        o.paste(last, QString::fromLatin1(form).arg(o.window->pyramid().value(last)));
+        ASSERT_EQ(field(o.window.get(), last)->text(), QString::fromLatin1(form).arg(o.window->pyramid().value(last)));
+        EXPECT_TRUE(o.messages.messages.isEmpty()) << form;
+        EXPECT_TRUE(o.window->isVisible());
+        o.type(last, o.window->pyramid().text(last));
+        EXPECT_EQ(o.messages.messages, QStringList{kSolved}) << form;
+    }
+}
+
+TEST(PyramidWindow, EnterInAFieldKeepsTheEntries)
+{
+    OpenPyramid o;
+    const QList<int> hidden = o.hiddenCells();
+    o.type(hidden.first(), QStringLiteral("12"));
+    const QString maskBefore = QString::fromStdString(cellsOf(o.window->pyramid().mask()));
+    QTest::keyClick(field(o.window.get(), hidden.first()), Qt::Key_Return);
+    QTest::keyClick(field(o.window.get(), hidden.first()), Qt::Key_Enter);
+    EXPECT_EQ(field(o.window.get(), hidden.first())->text(), QStringLiteral("12"));
+    EXPECT_EQ(QString::fromStdString(cellsOf(o.window->pyramid().mask())), maskBefore);
+    EXPECT_TRUE(o.window->isVisible());
+}
+
+TEST(PyramidWindow, NewTaskEmptiesTheEntriesAndShowsANewTask)
+{
+    OpenPyramid o;
+    const QList<int> hidden = o.hiddenCells();
+    o.type(hidden.first(), QStringLiteral("5"));
+    const std::uint32_t state = RandomState();
+    QTest::mouseClick(o.window->findChild<QPushButton *>("D1"), Qt::LeftButton);
+    EXPECT_NE(RandomState(), state);
+    for (int i = 0; i < 21; ++i) {
+        const bool shown = o.window->pyramid().isGiven(i);
+        EXPECT_EQ(field(o.window.get(), i)->text(), shown ? o.window->pyramid().text(i) : QString());
+    }
+    EXPECT_TRUE(o.messages.messages.isEmpty());
+}
+
+TEST(PyramidWindow, ClicksAndTypingDuringTheSearchAreHarmless)
+{
+    testing_support::FakeClock clock;
+    clock.utc = slowSeedTime(20000);
+    SetSeed(std::uint32_t(clock.utc.msecsSinceStartOfDay()));
+    const std::uint32_t j = std::uint32_t(RandomInt(NumberPyramid::kStartRange));
+    const auto expected = NumberPyramid::searchFrom(j);
+
+    testing_support::MessageRecorder messages;
+    auto w = std::make_unique<Tpyram>();
+    bool ranDuringSearch = false;
+    // Queued before the window opens, so they run at the search's first yield.
+    QTimer::singleShot(0, w.get(), [&] {
+        ranDuringSearch = w->isBuildingTask();
+        w->findChild<QPushButton *>("D1")->click();
+        // Values not yet set are 0: all zeros must not count as a win.
+        for (int i = 0; i < 21; ++i)
+            field(w.get(), i)->setText(QStringLiteral("0"));
+    });
+    testing_support::showAndWait(w.get());
+    EXPECT_TRUE(ranDuringSearch);
+    EXPECT_FALSE(w->isBuildingTask());
+    EXPECT_EQ(w->pyramid().lastAttempts(), expected.attempts);
+    EXPECT_EQ(w->pyramid().mask(), expected.mask);
+    EXPECT_TRUE(messages.messages.isEmpty());
+    // The task's own fields, not the typed zeros.
+    for (int i = 0; i < 21; ++i)
+        EXPECT_EQ(field(w.get(), i)->text(), w->pyramid().isGiven(i) ? w->pyramid().text(i) : QString());
+}
+
+TEST(PyramidWindow, ClosingDuringTheSearchEndsIt)
+{
+    testing_support::FakeClock clock;
+    clock.utc = slowSeedTime(30000);
+    testing_support::MessageRecorder messages;
+    auto w = std::make_unique<Tpyram>();
+    int yieldsSeen = 0;
+    QTimer::singleShot(0, w.get(), [&] {
+        ++yieldsSeen;
+        w->close();
+    });
+    testing_support::showAndWait(w.get());
+    EXPECT_EQ(yieldsSeen, 1);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(w->isBuildingTask());
+    EXPECT_EQ(w->pyramid().lastAttempts(), 10000); // stopped at the first yield
+    EXPECT_TRUE(messages.messages.isEmpty());
+    w.reset(); // and the window goes away safely
+}
