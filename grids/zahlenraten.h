@@ -1,0 +1,60 @@
+#pragma once
+// Food-for-digit decoding (door 19). Ten sums stand on the left, every digit
+// replaced by a picture of a food or drink, the same digit always by the
+// same picture. On the right each picture heads a row of the digits still
+// possible for it. The player clicks, with the left button, the digit a
+// picture stands for: a right click fixes the pair (the digit then shows in
+// the sums and leaves the other rows); a wrong one shows "Das ist leider
+// falsch!" and starts over with a new assignment of pictures. Ten fixed pairs
+// solve the puzzle.
+//
+// DigitDecoding (zahlenraten_rules.h) holds the rules; paintEquations and
+// paintAnswerGrid draw the two sides; Tfzahlenr is the window.
+#include "grids/zahlenraten_rules.h"
+#include "ui/window.h"
+
+#include <QPoint>
+#include <QStringList>
+
+class QPushButton;
+
+// Where the sums and the answer grid put things, shared by painting and clicks.
+struct DecodingGeometry {
+    static constexpr int kRowStep = 42;
+    static constexpr int kDigitLeft = 80;
+    static constexpr int kDigitStep = 40;
+    static constexpr int kFoodLeft = 20;
+    // The digit column j and the row k under a press on the answer grid.
+    static QPoint cellAt(int x, int y);
+};
+
+void paintEquations(ui::Canvas &c, const DigitDecoding &d);
+void paintAnswerGrid(ui::Canvas &c, const DigitDecoding &d);
+
+class Tfzahlenr : public ui::PuzzleWindow {
+    Q_OBJECT
+public:
+    static constexpr int kDoor = 19;
+
+    Tfzahlenr();
+
+    void SpeedButton1Click(); // reset ("Zurücksetzen")
+    void PaintBox1Paint(ui::Canvas &c) const;
+    void PaintBox2Paint(ui::Canvas &c) const;
+    void PaintBox2MouseDown(const ui::Mouse &m);
+
+    const DigitDecoding &decoding() const { return decoding_; }
+    static const QStringList &levelLines();
+    static const QStringList &descriptionLines();
+
+protected:
+    void formActivate() override;
+
+private:
+    void repaintBoth();
+
+    DigitDecoding decoding_;
+    QStringList LB1;
+    ui::PaintBox *paintBox1_;
+    ui::PaintBox *paintBox2_;
+};

@@ -1,0 +1,302 @@
+// Food-for-digit decoding: the rules driven directly, the window through
+// presses on the answer grid.
+#include "grids/zahlenraten.h"
+
+#include "app/random.h"
+#include "app/uergebnis.h"
+#include "testsupport.h"
+#include "ui/pictures.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using testing_support::pixelAt;
+
+namespace {
+
+const QString kWrong = QStringLiteral("Das ist leider falsch!");
+const QString kSolved = QStringLiteral("Gratulation! Du hast die Aufgabe gelöst!");
+
+DigitDecoding fresh(std::uint32_t seed = 5)
+{
+    SetSeed(seed);
+    DigitDecoding d;
+    d.reset(Tfzahlenr::levelLines());
+    return d;
+}
+
+bool allCandidates(const DigitDecoding &d)
+{
+    for (int k = 1; k <= 10; ++k)
+        for (int j = 0; j < 10; ++j)
+            if (!d.isCandidate(k, j))
+                return false;
+    return true;
+}
+
+// The centre of digit j in row k of the answer grid.
+QPoint digitCentre(int j, int k) { return QPoint(80 + 40 * j + 20, 42 * k - 20 + 20); }
+
+} // namespace
+
+// ---------------------------------------------------------------- rules
+
+TEST(DigitDecodingRules, ReadsTheTenSums)
+{
+    const DigitDecoding d = fresh();
+    const int expected[10][4] = {{15, 15, 0, 1},  {74, 16, 90, 0},  {36, 98, 134, 0}, {7, 7, 14, 0},
+                                 {19, 30, 49, 0}, {44, 60, 104, 0}, {42, 21, 21, 1},  {76, 93, 169, 0},
+                                 {48, 17, 31, 1}, {5, 50, 55, 0}};
+    for (int i = 0; i < 10; ++i) {
+        const auto &e = d.equations()[std::size_t(i)];
+        EXPECT_EQ(e.first, expected[i][0]);
+        EXPECT_EQ(e.second, expected[i][1]);
+        EXPECT_EQ(e.result, expected[i][2]);
+        EXPECT_EQ(e.operation, expected[i][3]);
+        EXPECT_EQ(e.operation ? e.first - e.second : e.first + e.second, e.result);
+    }
+    EXPECT_EQ(d.largestResult(), 169);
+    EXPECT_EQ(Tfzahlenr::levelLines().size(), 45);
+}
+
+TEST(DigitDecodingRules, TheSumsAdmitExactlyOneAssignment)
+{
+    // Every permutation of the digits that keeps all ten sums true is the identity.
+    const DigitDecoding d = fresh();
+    std::array<int, 10> p{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    auto mapped = [&p](int n) {
+        int out = 0, scale = 1;
+        do {
+            out += p[std::size_t(n % 10)] * scale;
+            scale *= 10;
+            n /= 10;
+        } while (n > 0);
+        return out;
+    };
+    int solutions = 0;
+    do {
+        bool ok = true;
+        for (const auto &e : d.equations()) {
+            const int a = mapped(e.first), b = mapped(e.second), r = mapped(e.result);
+            if ((e.operation ? a - b : a + b) != r) {
+                ok = false;
+                break;
+            }
+        }
+        solutions += ok;
+    } while (std::next_permutation(p.begin(), p.end()));
+    EXPECT_EQ(solutions, 1);
+}
+
+TEST(DigitDecodingRules, ResetMakes100SwapsFromTwoDrawsEach)
+{
+    SetSeed(31);
+    std::array<int, 10> expected{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    for (int i = 0; i < 100; ++i) {
+        const int a = RandomInt(10);
+        const int b = RandomInt(10);
+        std::swap(expected[std::size_t(a)], expected[std::size_t(b)]);
+    }
+    const std::uint32_t after = RandomState();
+    const DigitDecoding d = fresh(31);
+    for (int digit = 0; digit < 10; ++digit)
+        EXPECT_EQ(d.pictureOf(digit), expected[std::size_t(digit)]);
+    EXPECT_EQ(RandomState(), after);
+    EXPECT_TRUE(allCandidates(d));
+    EXPECT_EQ(d.foundCount(), 0);
+}
+
+TEST(DigitDecodingRules, ARightPressFixesThePair)
+{
+    DigitDecoding d = fresh();
+    const int digit = 4, row = d.pictureOf(4) + 1;
+    ASSERT_EQ(d.press(digit, row), DigitDecoding::Press::Right);
+    EXPECT_TRUE(d.isFound(digit));
+    for (int j = 0; j < 10; ++j)
+        EXPECT_EQ(d.isCandidate(row, j), j == digit);
+    for (int k = 1; k <= 10; ++k)
+        if (k != row) {
+            EXPECT_FALSE(d.isCandidate(k, digit));
+        }
+    // Pressing it again changes nothing.
+    EXPECT_EQ(d.press(digit, row), DigitDecoding::Press::Right);
+    EXPECT_EQ(d.foundCount(), 1);
+}
+
+TEST(DigitDecodingRules, WrongPresses)
+{
+    DigitDecoding d = fresh();
+    const int row = d.pictureOf(4) + 1; // digit 4's row
+    struct Case {
+        int j;
+        int k;
+        const char *what;
+    };
+    const Case cases[] = {
+        {(4 + 1) % 10, row, "another digit in the row"},
+        {4, row % 10 + 1, "the digit in another row"},
+        {-1, row, "the food picture left of the digits"},
+        {10, row, "right of the grid"},
+        {4, 0, "above the first row"},
+        {4, 11, "below the tenth row"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(d.press(c.j, c.k), DigitDecoding::Press::Wrong) << c.what;
+    EXPECT_EQ(d.foundCount(), 0);
+}
+
+TEST(DigitDecodingRules, PressCellsFromMousePositions)
+{
+    struct Case {
+        int x, y, j, k;
+    };
+    const Case cases[] = {
+        {80, 22, 0, 1},    {119, 22, 0, 1},  {120, 22, 1, 1},  {479, 441, 9, 10}, {480, 441, 10, 10},
+        {79, 22, -1, 1},   {20, 40, -2, 1},  {100, 21, 0, 0},  {100, 442, 0, 11}, {100, 441, 0, 10},
+    };
+    for (const Case &c : cases) {
+        const QPoint cell = DecodingGeometry::cellAt(c.x, c.y);
+        EXPECT_EQ(cell, QPoint(c.j, c.k)) << c.x << "," << c.y;
+    }
+}
+
+// ---------------------------------------------------------------- window
+
+namespace {
+struct OpenDecoding {
+    testing_support::MessageRecorder messages;
+    std::unique_ptr<Tfzahlenr> window = std::make_unique<Tfzahlenr>();
+    ui::PaintBox *grid = nullptr;
+    OpenDecoding()
+    {
+        testing_support::showAndWait(window.get());
+        grid = window->findChild<ui::PaintBox *>("PaintBox2");
+    }
+    void press(QPoint at, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseClick(grid, button, {}, at); }
+    const DigitDecoding &d() const { return window->decoding(); }
+    QPoint rightDigit(int digit) const { return digitCentre(digit, d().pictureOf(digit) + 1); }
+};
+
+bool sameImage(const QImage &a, const QImage &b, QPoint at)
+{
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            if (pixelAt(a, at.x() + x, at.y() + y) != ui::fromRgb(b.pixel(x, y)))
+                return false;
+    return true;
+}
+} // namespace
+
+TEST(DecodingWindow, AfterOpeningEveryRowShowsAllDigitsAndTheSumsOnlyFood)
+{
+    OpenDecoding o;
+    EXPECT_EQ(o.window->windowTitle(), QStringLiteral("Essen und Trinken"));
+    EXPECT_TRUE(allCandidates(o.d()));
+    const QImage grid = o.grid->render();
+    for (int k = 1; k <= 10; ++k) {
+        EXPECT_TRUE(sameImage(grid, ui::picture(14050 + k - 1), QPoint(20, 42 * k - 16))) << "food of row " << k;
+        for (int j = 0; j < 10; ++j)
+            EXPECT_TRUE(sameImage(grid, ui::picture(14040 + j), QPoint(80 + 40 * j, 42 * k - 20)));
+    }
+    // Sum 8 is 76 + 93 = 169: the 7 of the first operand at (40, 320).
+    const QImage sums = o.window->findChild<ui::PaintBox *>("PaintBox1")->render();
+    EXPECT_TRUE(sameImage(sums, ui::picture(14050 + o.d().pictureOf(7)), QPoint(40, 42 * 8 - 16)));
+    EXPECT_TRUE(sameImage(sums, ui::picture(14050 + o.d().pictureOf(1)), QPoint(320, 42 * 8 - 16)));
+}
+
+TEST(DecodingWindow, ARightPressShowsTheDigitInTheSumsAndStrikesIt)
+{
+    OpenDecoding o;
+    const int row = o.d().pictureOf(7) + 1;
+    o.press(o.rightDigit(7));
+    EXPECT_TRUE(o.messages.messages.isEmpty());
+    EXPECT_TRUE(o.d().isFound(7));
+    // The disc of 7 in place of the food, 4 px up and left: sum 4 is 7 + 7 = 14.
+    const QImage sums = o.window->findChild<ui::PaintBox *>("PaintBox1")->render();
+    EXPECT_TRUE(sameImage(sums, ui::picture(14047), QPoint(76, 42 * 4 - 20)));
+    EXPECT_TRUE(sameImage(sums, ui::picture(14047), QPoint(216, 42 * 4 - 20)));
+    const QImage grid = o.grid->render();
+    for (int k = 1; k <= 10; ++k) {
+        const QPoint at(80 + 40 * 7, 42 * k - 20);
+        EXPECT_EQ(sameImage(grid, ui::picture(14047), at), k == row) << "row " << k;
+        if (k != row) {
+            EXPECT_EQ(pixelAt(grid, at.x() + 20, at.y() + 20), ui::clWhite);
+        }
+    }
+}
+
+TEST(DecodingWindow, WrongPressesShowTheMessageAndStartOver)
+{
+    struct Case {
+        const char *what;
+        std::function<QPoint(const OpenDecoding &)> where;
+    };
+    const Case cases[] = {
+        {"a wrong digit", [](const OpenDecoding &o) { return digitCentre((o.d().digitOf(0) + 1) % 10, 1); }},
+        {"a struck gap",
+         [](const OpenDecoding &o) {
+             // After 5 is found, digit 5 is a gap in every other row.
+             const int row = o.d().pictureOf(5) + 1;
+             return digitCentre(5, row % 10 + 1);
+         }},
+        {"the food picture", [](const OpenDecoding &) { return QPoint(36, 42 * 3); }},
+        {"below the grid", [](const OpenDecoding &) { return QPoint(200, 460); }},
+        {"right of the grid", [](const OpenDecoding &) { return QPoint(505, 100); }},
+    };
+    for (const Case &c : cases) {
+        OpenDecoding o;
+        o.press(o.rightDigit(5));
+        ASSERT_TRUE(o.d().isFound(5));
+        const std::uint32_t before = RandomState();
+        o.press(c.where(o));
+        EXPECT_EQ(o.messages.messages, QStringList{kWrong}) << c.what;
+        EXPECT_EQ(o.d().foundCount(), 0) << c.what;
+        EXPECT_TRUE(allCandidates(o.d())) << c.what;
+        EXPECT_NE(RandomState(), before) << c.what << ": a new assignment";
+        EXPECT_TRUE(o.window->isVisible());
+    }
+}
+
+TEST(DecodingWindow, RightAndMiddleButtonsDoNothing)
+{
+    OpenDecoding o;
+    for (Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton}) {
+        o.press(o.rightDigit(3), b);
+        o.press(QPoint(200, 460), b);
+    }
+    EXPECT_TRUE(o.messages.messages.isEmpty());
+    EXPECT_EQ(o.d().foundCount(), 0);
+}
+
+TEST(DecodingWindow, ResetDiscardsProgress)
+{
+    OpenDecoding o;
+    o.press(o.rightDigit(2));
+    o.press(o.rightDigit(9));
+    ASSERT_EQ(o.d().foundCount(), 2);
+    QTest::mouseClick(o.window->findChild<QPushButton *>("b_beispiele"), Qt::LeftButton);
+    EXPECT_EQ(o.d().foundCount(), 0);
+    EXPECT_TRUE(allCandidates(o.d()));
+    EXPECT_TRUE(o.messages.messages.isEmpty());
+}
+
+TEST(DecodingWindow, TheFullSolutionClickedThroughWins)
+{
+    SolvedDoors[18] = 0;
+    OpenDecoding o;
+    for (int digit : {3, 1, 4, 0, 5, 9, 2, 6, 8}) {
+        o.press(o.rightDigit(digit));
+        EXPECT_TRUE(o.messages.messages.isEmpty());
+    }
+    // The last row shows one digit, which still has to be clicked.
+    const int lastRow = o.d().pictureOf(7) + 1;
+    for (int j = 0; j < 10; ++j)
+        EXPECT_EQ(o.d().isCandidate(lastRow, j), j == 7);
+    EXPECT_FALSE(IsDoorSolved(19));
+    o.press(o.rightDigit(7));
+    EXPECT_EQ(o.messages.messages, QStringList{kSolved});
+    EXPECT_TRUE(IsDoorSolved(19));
+    EXPECT_FALSE(o.window->isVisible());
+}
