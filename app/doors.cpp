@@ -2,8 +2,11 @@
 // so each puzzle folder builds without the others. A new door adds its
 // include and one line, in door order.
 #include "app/doors.h"
+#include "grids/ppyram.h"
 #include "grids/uakari.h"
+#include "grids/ukrypto.h"
 #include "grids/umathsudoku.h"
+#include "grids/zahlenraten.h"
 #include "moving/hanoi.h"
 #include "moving/pentomino.h"
 #include "moving/sokoban.h"
@@ -37,13 +40,16 @@ QDialog *createDoorWindow(int door)
     case Tfvier::kDoor: return new Tfvier;             // 9
     case Tfsokoban::kDoor: return new Tfsokoban;       // 10
     case TForm6::kDoor: return new TForm6;             // 11
+    case Tpyram::kDoor: return new Tpyram;             // 12
     case Tpentoform::kDoor: return new Tpentoform;     // 14
     case Tfkreis::kDoor: return new Tfkreis;           // 13
     case Tfpuzzle::kDoor: return new Tfpuzzle;         // 15
     case TForm7::kDoor: return new TForm7;             // 16
     case Tfextern::kDoor: return new Tfextern;         // 17
     case TForm8::kDoor: return new TForm8;             // 18
+    case Tfzahlenr::kDoor: return new Tfzahlenr;       // 19
     case TForm10::kDoor: return new TForm10;           // 20
+    case Tform10k::kDoor: return new Tform10k;         // 21
     case TForm4::kDoor: return new TForm4;             // 22
     case TForm9::kDoor: return new TForm9;             // 23
     case TFormpu::kDoor: return new TFormpu;           // 24
