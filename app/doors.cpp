@@ -12,6 +12,7 @@
 #include "moving/sokoban.h"
 #include "moving/upuzzle.h"
 #include "moving/upuzzle2.h"
+#include "moving/uvexed.h"
 #include "moving/uvier.h"
 #include "riddles/ukuchen.h"
 #include "riddles/unewton.h"
@@ -30,6 +31,7 @@
 QDialog *createDoorWindow(int door)
 {
     switch (door) {
+    case Tvexed::kDoor: return new Tvexed;             // 1
     case Tfakari::kDoor: return new Tfakari;           // 2
     case TForm5::kDoor: return new TForm5;             // 3
     case Tfdigger::kDoor: return new Tfdigger;         // 4
