@@ -4,6 +4,7 @@
 // bench_main.cpp.
 #include "timed/digger.h"
 #include "ui/canvas.h"
+#include "ui/platform.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -16,17 +17,15 @@ struct QuietDigger {
     Tfdigger window;
     QuietDigger()
     {
-        window.Timer1->stop();
-        window.Timer2->stop();
+        for (const char *timer : {"Timer1", "Timer2"})
+            window.findChild<QTimer *>(QString::fromLatin1(timer))->stop();
     }
 };
 
 // The tick's work on the paint box's picture, as the paint event does it.
 void tick(Tfdigger &window, QImage &picture)
 {
-    digger::GameState &g = digger::game();
-    digger::UpdateWorld(g.world);
-    g.AnimPhase = (g.AnimPhase + 3) % 27;
+    digger::tick(digger::game(), ui::clock().monotonicMs());
     picture.fill(Qt::white);
     ui::Canvas c(picture);
     window.PB1Paint(c);

@@ -6,24 +6,6 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QTimer>
-#include <algorithm>
-#include <cmath>
-
-namespace digger {
-
-GameState &game()
-{
-    static GameState state;
-    return state;
-}
-
-QString remainingTimeText(qint64 ms)
-{
-    const qint64 seconds = std::max<qint64>(0, ms) / 1000;
-    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
-
-} // namespace digger
 
 using digger::game;
 
@@ -45,8 +27,6 @@ constexpr int kClientWidth = 789;
 constexpr int kClientHeight = 592;
 constexpr int kTickMs = 55;
 constexpr int kPollMs = 100;
-constexpr qint64 kRunMs = 200 * 1000;
-constexpr int kLivesPerOpening = 5;
 
 // The off-screen picture is this much higher than the paint box and is shown
 // this far up, so its row 30 is the paint box's top row.
@@ -91,21 +71,28 @@ Tfdigger::Tfdigger() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, kFor
     ui::setWidgetFont(this, QStringLiteral("MS Sans Serif"), 11);
 
     QMenuBar *MM1 = menuBar();
+    MM1->setObjectName(QStringLiteral("MM1"));
     Zurcksetzen1 = MM1->addAction(kReset);
+    Zurcksetzen1->setObjectName(QStringLiteral("Zurcksetzen1"));
     connect(Zurcksetzen1, &QAction::triggered, this, [this] { stufeein(); });
     // The hidden entry "x" / "enter": Enter restarts the run as well.
-    addShortcut(enterKeys(), [this] { stufeein(); });
+    x4 = addShortcut(enterKeys(), [this] { stufeein(); });
+    x4->setObjectName(QStringLiteral("x4"));
 
-    QWidget *P2 = ui::makePanel(client(), QRect(0, 0, kClientWidth, kClientHeight), ui::clWhite);
+    P2 = ui::makePanel(client(), QRect(0, 0, kClientWidth, kClientHeight), ui::clWhite);
+    P2->setObjectName(QStringLiteral("P2"));
     PB1 = new ui::PaintBox(P2, QRect(0, 0, kClientWidth, kClientHeight));
+    PB1->setObjectName(QStringLiteral("PB1"));
     PB1->onPaint = [this](ui::Canvas &c) { PB1Paint(c); };
 
     // A coarse timer would fire every 52 ms and the game would run fast.
     Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(kTickMs);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setTimerType(Qt::PreciseTimer);
     Timer2->setInterval(kPollMs);
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
@@ -127,11 +114,7 @@ void Tfdigger::FormCreate()
 {
     for (std::size_t i = 0; i < sprites_.size(); ++i)
         sprites_[i] = ui::picture(kFirstSprite + int(i));
-    digger::GameState &g = game();
-    g.AnimPhase = 0;
-    g.DiamondTotal = 0;
-    g.Lives = kLivesPerOpening;
-    g.KeyRepeat = false;
+    digger::openGame(game());
     // Arrow presses made before the window opened (moving about the
     // calendar) are not steps of the elf.
     for (const ArrowKey &k : kArrowKeys)
@@ -143,28 +126,14 @@ void Tfdigger::stufeein()
 {
     digger::GameState &g = game();
     Zurcksetzen1->setText(kReset);
-    if (g.Lives == 0) {
-        if (g.DiamondTotal != 0) {
-            // The last run is given up: it stands still under the message, so
-            // the elf cannot play on in it and its end is reported only once.
-            Timer1->stop();
-            g.world.Running = false;
-            schluss();
-        }
-        g.AnimPhase = 0;
-        g.DiamondTotal = 0;
-        g.Lives = kLivesPerOpening;
+    if (digger::restartGivesUpLastRun(g)) {
+        // The last run is given up: it stands still under the message, so
+        // the elf cannot play on in it and its end is reported only once.
+        Timer1->stop();
+        digger::giveUpLastRun(g);
+        schluss();
     }
-    // A run that followed one ended on the exit uses no life.
-    if (!g.world.ExitReached)
-        --g.Lives;
-    g.world.clear();
-    LoadLevel();
-    g.DiamondsCollected = 0;
-    g.Deadline = ui::clock().monotonicMs() + kRunMs;
-    g.world.ExitReached = false;
-    g.ExitOpen = false;
-    g.world.Running = true;
+    digger::startRun(g, ui::clock().monotonicMs());
     // The tick runs again, also after the last run's end had stopped it.
     if (!Timer1->isActive())
         Timer1->start();
@@ -186,18 +155,15 @@ void Tfdigger::schluss()
 {
     ui::showMessage(kLost);
     Zurcksetzen1->setText(kRestart);
-    game().DiamondTotal = 0;
+    digger::loseGame(game());
 }
 
 void Tfdigger::Timer1Timer()
 {
     digger::GameState &g = game();
-    if (g.Deadline - ui::clock().monotonicMs() <= 0)
-        digger::TimeOut(g.world);
-    digger::UpdateWorld(g.world);
-    g.AnimPhase = (g.AnimPhase + 3) % 27;
+    digger::tick(g, ui::clock().monotonicMs());
     PB1->paintNow();
-    if (!g.world.Running && !g.world.ExitReached && g.Lives == 0) {
+    if (digger::lastRunLost(g)) {
         Timer1->stop();
         schluss();
     }
@@ -251,10 +217,7 @@ void Tfdigger::PB1Paint(ui::Canvas &target)
         c.textOut(240, 580, kRuleLine2);
     }
     target.draw(0, kBitmapShownAt, bitmap_);
-    // At least, not exactly: a 17th diamond collected before the first paint
-    // after the 16th must not keep the exit shut for good.
-    if (g.DiamondsCollected >= g.DiamondsRequired)
-        g.ExitOpen = true;
+    digger::openExitIfEarned(g);
 }
 
 void Tfdigger::fitSpritesTo(qreal ratio)

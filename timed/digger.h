@@ -9,10 +9,10 @@
 // restart ("Zurücksetzen" or Enter) uses one. A run that ended on the exit
 // uses none for the next one, even in the next opening of the window.
 //
-// The rules live in digger_world (no widgets); the game state lives at module
-// level, so it outlives one window; Tfdigger is the window: timers in, rules,
-// paint out.
-#include "timed/digger_world.h"
+// The world's motion lives in digger_world and the runs in digger_run (no
+// widgets); the game state lives at module level there, so it outlives one
+// window; Tfdigger is the window: timers in, rules, paint out.
+#include "timed/digger_run.h"
 #include "ui/window.h"
 
 #include <QImage>
@@ -21,13 +21,6 @@
 
 class QAction;
 class QTimer;
-
-namespace digger {
-// The module's game state, shared by every opening of the window.
-GameState &game();
-// The time left as "n:ss": whole minutes, two-digit seconds, truncated.
-QString remainingTimeText(qint64 ms);
-} // namespace digger
 
 class Tfdigger : public ui::PuzzleWindow {
     Q_OBJECT
@@ -51,17 +44,19 @@ public:
     void PB1Paint(ui::Canvas &target);
     void DrawCell(ui::Canvas &c, int x, int y, char code) const;
 
-    ui::PaintBox *PB1 = nullptr;
-    QAction *Zurcksetzen1 = nullptr;
-    QTimer *Timer1 = nullptr;
-    QTimer *Timer2 = nullptr;
-
 private:
     void FormCreate();
     void FormDestroy(); // gives the sprites back
     // The sprites at the screen's pixel ratio, made once per ratio, so a
     // paint never scales them.
     void fitSpritesTo(qreal ratio);
+
+    QWidget *P2 = nullptr;
+    ui::PaintBox *PB1 = nullptr;
+    QAction *Zurcksetzen1 = nullptr;
+    QAction *x4 = nullptr; // the hidden entry "enter"
+    QTimer *Timer1 = nullptr;
+    QTimer *Timer2 = nullptr;
 
     QImage bitmap_; // the off-screen picture, 40 pixels higher than PB1
     std::array<QImage, 11> sprites_{};

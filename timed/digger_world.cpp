@@ -179,56 +179,6 @@ const std::array<std::string_view, kFieldRows> &builtInLevel()
     return level;
 }
 
-void LoadLevel(GameState &g)
-{
-    const auto &level = builtInLevel();
-    for (int r = 1; r <= kFieldRows; ++r)
-        for (int c = 1; c <= kFieldCols; ++c)
-            g.world.put(c, r, level[std::size_t(r - 1)][std::size_t(c - 1)]);
-    g.DiamondsRequired = kDiamondsToOpenExit;
-    g.ElfCol = 2;
-    g.ElfRow = 2;
-}
-
-StepResult stepElf(GameState &g, int dx, int dy)
-{
-    World &w = g.world;
-    if (!w.Running)
-        return StepResult::Ignored;
-    const int tc = g.ElfCol + dx, tr = g.ElfRow + dy;
-    const char target = w.at(tc, tr);
-    auto moveElf = [&] {
-        w.put(tc, tr, kElf);
-        w.put(g.ElfCol, g.ElfRow, kEmpty);
-        g.ElfCol = tc;
-        g.ElfRow = tr;
-    };
-    if (target == kEarth || target == kEmpty || target == kDiamond) {
-        moveElf();
-        if (target != kDiamond)
-            return StepResult::Moved;
-        ++g.DiamondsCollected;
-        ++g.DiamondTotal;
-        return StepResult::Collected;
-    }
-    // A ball beside him goes one cell further, into an empty cell only. An up
-    // or down step looks at his own cell here, so it never pushes.
-    if (w.at(g.ElfCol + dx, g.ElfRow) == kBall && w.at(g.ElfCol + 2 * dx, g.ElfRow) == kEmpty) {
-        w.put(g.ElfCol + 2 * dx, g.ElfRow, kBall);
-        w.put(g.ElfCol + dx, g.ElfRow, kElf);
-        w.put(g.ElfCol, g.ElfRow, kEmpty);
-        g.ElfCol += dx;
-        return StepResult::Pushed;
-    }
-    if (target == kExit && g.ExitOpen) {
-        moveElf();
-        w.Running = false;
-        w.ExitReached = true;
-        return StepResult::ReachedExit;
-    }
-    return StepResult::Blocked;
-}
-
 void TimeOut(World &w)
 {
     for (int c = 1; c <= kFieldCols; ++c)

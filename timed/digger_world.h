@@ -1,8 +1,8 @@
 #pragma once
 // The labyrinth of door 4 without its window: the board, the motion grid, the
-// run flags, the built-in level, the elf's step and the world update that
-// runs once per game tick. Nothing here touches a widget, so any board can be
-// set up and played through in a test.
+// run flags, the built-in level and the world update that runs once per game
+// tick. Nothing here touches a widget, so any board can be set up and played
+// through in a test. The runs, the lives and the elf's step are digger_run's.
 //
 // The board has 22 columns (0..21) by 16 rows (0..15), indexed [column][row];
 // the playing field is columns 1..20, rows 1..14, and the rest is a margin
@@ -19,7 +19,9 @@
 // comes out as a diamond. Three monsters walk on their own: the vertical one
 // climbs fast and sinks slowly, the horizontal one runs right fast and left
 // slowly, the circling one turns counter-clockwise whenever it is blocked.
-#include <QtGlobal>
+// A motion value belongs to the cell, not to the object: leaving a cell does
+// not clear it, so a ball pushed there or a diamond made there by the
+// converter finds what the cell last held.
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -45,9 +47,6 @@ inline constexpr char kExit = 'a';
 inline constexpr char kCirclingMonster = 'o';
 inline constexpr char kHorizontalMonster = 'p';
 inline constexpr char kVerticalMonster = 'q';
-
-// Diamonds that open the exit.
-inline constexpr int kDiamondsToOpenExit = 16;
 
 struct World {
     // The labyrinth board and the motion grid, [column][row].
@@ -79,35 +78,6 @@ struct World {
 
 // The one built-in level: 14 rows of 20 cell codes, row 1 first.
 const std::array<std::string_view, kFieldRows> &builtInLevel();
-
-// Everything of the game that outlives one opening of the window.
-struct GameState {
-    World world;
-    int DiamondsRequired = kDiamondsToOpenExit;
-    int DiamondsCollected = 0;
-    int DiamondTotal = 0; // collected since the lives were last refilled
-    int Lives = 5;        // runs left after the current one
-    int AnimPhase = 0;    // 0, 3, ..., 24
-    int ElfCol = 2;
-    int ElfRow = 2;
-    qint64 Deadline = 0;  // monotonic milliseconds
-    bool ExitOpen = false;
-    bool KeyRepeat = false;
-};
-
-// Copies the built-in level into the field, needs 16 diamonds, puts the elf
-// at column 2, row 2. The margin is left as it is.
-void LoadLevel(GameState &g);
-
-// What one step of the elf did.
-enum class StepResult { Ignored, Blocked, Moved, Collected, Pushed, ReachedExit };
-
-// One step of the elf by (dx, dy), one of the four unit steps. He digs earth,
-// walks into empty cells, collects diamonds, pushes a ball sideways into an
-// empty cell and enters the exit once it is open (which ends the run with
-// ExitReached). Counts a collected diamond in DiamondsCollected and
-// DiamondTotal. Does nothing unless the run is going on.
-StepResult stepElf(GameState &g, int dx, int dy);
 
 // Every elf of the field becomes a dead elf and the run ends.
 void TimeOut(World &w);

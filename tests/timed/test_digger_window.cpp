@@ -36,14 +36,26 @@ protected:
     std::unique_ptr<Tfdigger> openWindow()
     {
         auto w = std::make_unique<Tfdigger>();
-        w->Timer1->stop();
-        w->Timer2->stop();
+        for (const char *timer : {"Timer1", "Timer2"})
+            w->findChild<QTimer *>(QString::fromLatin1(timer))->stop();
         testing_support::showAndWait(w.get());
         return w;
     }
 
+    // The window's controls, by name.
+    template <typename T> T *control(const char *name) const
+    {
+        T *found = window->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    ui::PaintBox *PB1() const { return control<ui::PaintBox>("PB1"); }
+    QAction *Zurcksetzen1() const { return control<QAction>("Zurcksetzen1"); }
+    QTimer *Timer1() const { return control<QTimer>("Timer1"); }
+    QTimer *Timer2() const { return control<QTimer>("Timer2"); }
+
     // The paint box as the player sees it.
-    QImage shot() { return window->PB1->render(); }
+    QImage shot() { return PB1()->render(); }
 
     // Time passes; the tick runs as its timer would.
     void tickAt(qint64 ms)
@@ -125,13 +137,13 @@ TEST_F(DiggerWindow, OpeningStartsTheFirstRun)
 {
     EXPECT_EQ(window->windowTitle(), "Wichtel im Labyrinth");
     EXPECT_EQ(window->client()->size(), QSize(789, 592));
-    EXPECT_EQ(window->PB1->size(), QSize(789, 592));
+    EXPECT_EQ(PB1()->size(), QSize(789, 592));
     // The client area lies below the menu bar.
-    EXPECT_EQ(window->height(), 592 + window->menuBar()->height());
-    EXPECT_EQ(window->Zurcksetzen1->text(), "Zurücksetzen");
-    EXPECT_EQ(window->Timer1->interval(), 55);
-    EXPECT_EQ(window->Timer1->timerType(), Qt::PreciseTimer);
-    EXPECT_EQ(window->Timer2->interval(), 100);
+    EXPECT_EQ(window->height(), 592 + control<QMenuBar>("MM1")->height());
+    EXPECT_EQ(Zurcksetzen1()->text(), "Zurücksetzen");
+    EXPECT_EQ(Timer1()->interval(), 55);
+    EXPECT_EQ(Timer1()->timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(Timer2()->interval(), 100);
 
     const QImage img = shot();
     EXPECT_EQ(iconsShown(img), 4);
@@ -160,17 +172,6 @@ TEST_F(DiggerWindow, OpeningStartsTheFirstRun)
     EXPECT_TRUE(cellShows(img, 2, 13, 4400)); // the exit, closed: no square
 }
 
-TEST(DiggerTime, ShownAsMinutesAndTwoDigitSeconds)
-{
-    struct Case {
-        qint64 ms;
-        const char *text;
-    };
-    for (const Case &c : {Case{200000, "3:20"}, {199999, "3:19"}, {61000, "1:01"}, {60999, "1:00"}, {9999, "0:09"},
-                          {0, "0:00"}, {-40, "0:00"}})
-        EXPECT_EQ(remainingTimeText(c.ms), c.text) << c.ms;
-}
-
 TEST_F(DiggerWindow, RestartReloadsTheLevelAndTakesALife)
 {
     window->test(1, 0);
@@ -184,7 +185,7 @@ TEST_F(DiggerWindow, RestartReloadsTheLevelAndTakesALife)
     EXPECT_EQ(game().world.at(4, 2), kDiamond);
     EXPECT_EQ(game().DiamondsCollected, 0);
     EXPECT_EQ(game().Deadline, 250000);
-    window->Zurcksetzen1->trigger();
+    Zurcksetzen1()->trigger();
     EXPECT_EQ(iconsShown(shot()), 2);
     EXPECT_TRUE(messages.messages.isEmpty());
 }
@@ -229,19 +230,19 @@ TEST_F(DiggerWindow, FifthLossShowsTheMessageOnceAndOffersARestart)
     for (int run = 1; run <= 4; ++run) {
         timeOut();
         EXPECT_TRUE(messages.messages.isEmpty()) << run;
-        window->Zurcksetzen1->trigger();
+        Zurcksetzen1()->trigger();
     }
     EXPECT_EQ(game().Lives, 0);
     EXPECT_EQ(iconsShown(shot()), 0);
     timeOut();
     EXPECT_EQ(messages.messages, QStringList{kLost});
-    EXPECT_FALSE(window->Timer1->isActive());
-    EXPECT_EQ(window->Zurcksetzen1->text(), "Neustart");
+    EXPECT_FALSE(Timer1()->isActive());
+    EXPECT_EQ(Zurcksetzen1()->text(), "Neustart");
 
-    window->Zurcksetzen1->trigger();
+    Zurcksetzen1()->trigger();
     EXPECT_EQ(messages.messages, QStringList{kLost});
-    EXPECT_EQ(window->Zurcksetzen1->text(), "Zurücksetzen");
-    EXPECT_TRUE(window->Timer1->isActive());
+    EXPECT_EQ(Zurcksetzen1()->text(), "Zurücksetzen");
+    EXPECT_TRUE(Timer1()->isActive());
     EXPECT_EQ(iconsShown(shot()), 4);
     EXPECT_TRUE(game().world.Running);
 }
@@ -250,12 +251,12 @@ TEST_F(DiggerWindow, ReopeningAfterTheLastLossStartsAfresh)
 {
     // The lives are module state, but a new opening refills them.
     for (int run = 1; run <= 4; ++run)
-        window->Zurcksetzen1->trigger();
+        Zurcksetzen1()->trigger();
     timeOut();
     EXPECT_EQ(messages.messages, QStringList{kLost});
     window = openWindow();
     EXPECT_EQ(iconsShown(shot()), 4);
-    EXPECT_EQ(window->Zurcksetzen1->text(), "Zurücksetzen");
+    EXPECT_EQ(Zurcksetzen1()->text(), "Zurücksetzen");
     EXPECT_TRUE(game().world.Running);
     EXPECT_EQ(game().DiamondTotal, 0);
 }
@@ -263,7 +264,7 @@ TEST_F(DiggerWindow, ReopeningAfterTheLastLossStartsAfresh)
 TEST_F(DiggerWindow, RestartDuringTheLastRunReportsItWhenADiamondWasCollected)
 {
     for (int run = 1; run <= 4; ++run)
-        window->Zurcksetzen1->trigger();
+        Zurcksetzen1()->trigger();
     EXPECT_EQ(game().Lives, 0);
     window->test(1, 0);
     window->test(1, 0);
@@ -274,13 +275,13 @@ TEST_F(DiggerWindow, RestartDuringTheLastRunReportsItWhenADiamondWasCollected)
     EXPECT_EQ(game().DiamondTotal, 0);
     EXPECT_TRUE(game().world.Running);
     // The caption keeps "Neustart" during the new run.
-    EXPECT_EQ(window->Zurcksetzen1->text(), "Neustart");
+    EXPECT_EQ(Zurcksetzen1()->text(), "Neustart");
 }
 
 TEST_F(DiggerWindow, GivingUpTheLastRunFreezesItUnderTheMessage)
 {
     for (int run = 1; run <= 4; ++run)
-        window->Zurcksetzen1->trigger();
+        Zurcksetzen1()->trigger();
     window->test(1, 0);
     window->test(1, 0);
     // While the message of the restart is open, the old run neither ticks
@@ -289,7 +290,7 @@ TEST_F(DiggerWindow, GivingUpTheLastRunFreezesItUnderTheMessage)
     messages.whileOpen = [&](const QString &) {
         if (++opened > 1)
             return;
-        EXPECT_FALSE(window->Timer1->isActive());
+        EXPECT_FALSE(Timer1()->isActive());
         clock.monotonic = game().Deadline;
         window->test(1, 0);
         EXPECT_EQ(game().world.at(4, 2), kElf);
@@ -297,7 +298,7 @@ TEST_F(DiggerWindow, GivingUpTheLastRunFreezesItUnderTheMessage)
     };
     QTest::keyClick(window.get(), Qt::Key_Return);
     EXPECT_EQ(messages.messages, QStringList{kLost});
-    EXPECT_TRUE(window->Timer1->isActive());
+    EXPECT_TRUE(Timer1()->isActive());
     EXPECT_TRUE(game().world.Running);
     EXPECT_EQ(game().Lives, 4);
     EXPECT_EQ(game().world.at(2, 2), kElf);
@@ -323,7 +324,7 @@ TEST_F(DiggerWindow, WinningMarksTheDoorClosesAndCarriesIntoTheNextOpening)
     EXPECT_EQ(game().Lives, 5);
     EXPECT_EQ(iconsShown(shot()), 5);
     EXPECT_FALSE(game().world.ExitReached);
-    window->Zurcksetzen1->trigger();
+    Zurcksetzen1()->trigger();
     EXPECT_EQ(iconsShown(shot()), 4);
 }
 
@@ -348,21 +349,13 @@ TEST_F(DiggerWindow, ExitLetsTheElfInOnlyWhenOpen)
     EXPECT_FALSE(window->isVisible());
 }
 
-TEST_F(DiggerWindow, ExitOpensAlsoWhenTheSeventeenthCameBeforeThePaint)
-{
-    game().DiamondsCollected = 17;
-    EXPECT_FALSE(game().ExitOpen);
-    tickAt(55);
-    EXPECT_TRUE(game().ExitOpen);
-}
-
 TEST_F(DiggerWindow, DiamondsGlitterAndTheOpenExitPulses)
 {
     using testing_support::pixelAt;
     // After one tick the phase is 3: bars on rows y+24..y+28 and y+8..y+12
     // of the diamond at column 4, row 2 (y = 114).
     tickAt(55);
-    QImage img = window->PB1->lastImage();
+    QImage img = PB1()->lastImage();
     const int x = 42 + 32 * 4 + 16, y = 114 - kBitmapTop;
     for (int row : {24, 28, 8, 12})
         EXPECT_EQ(pixelAt(img, x, y + row), ui::clBlack) << row;
@@ -375,13 +368,13 @@ TEST_F(DiggerWindow, DiamondsGlitterAndTheOpenExitPulses)
     do
         tickAt(110);
     while (game().AnimPhase != 12);
-    img = window->PB1->lastImage(); // h = 6
+    img = PB1()->lastImage(); // h = 6
     EXPECT_TRUE(game().ExitOpen);
     EXPECT_EQ(pixelAt(img, cx + 6, cy), ui::clBlack);
     EXPECT_EQ(pixelAt(img, cx, cy - 6), ui::clBlack);
     EXPECT_NE(pixelAt(img, cx + 9, cy), ui::clBlack);
     tickAt(165); // phase 15: h = 7
-    img = window->PB1->lastImage();
+    img = PB1()->lastImage();
     EXPECT_EQ(pixelAt(img, cx + 7, cy), ui::clBlack);
 }
 

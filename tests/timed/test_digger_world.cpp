@@ -1,5 +1,6 @@
-// The labyrinth's rules on small boards: what falls, rolls, crushes, converts
-// and explodes in one scan, how the monsters walk, and the elf's step.
+// The labyrinth's world on small boards: what falls, rolls, crushes, converts
+// and explodes in one scan, and how the monsters walk.
+#include "digger_boards.h"
 #include "timed/digger_world.h"
 
 #include <gtest/gtest.h>
@@ -8,41 +9,11 @@
 #include <vector>
 
 using namespace digger;
+using digger_boards::boardOf;
+using digger_boards::Rows;
+using digger_boards::rowsOf;
 
 namespace {
-
-using Rows = std::vector<std::string>;
-
-// A board whose field is wall except for the rows given, which fill the
-// field from its top-left corner (column 1, row 1).
-World boardOf(const Rows &rows)
-{
-    World w;
-    w.clear();
-    for (int c = 1; c <= kFieldCols; ++c)
-        for (int r = 1; r <= kFieldRows; ++r)
-            w.put(c, r, kWall);
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        for (std::size_t c = 0; c < rows[r].size(); ++c)
-            w.put(int(c) + 1, int(r) + 1, rows[r][c]);
-    w.Running = true;
-    return w;
-}
-
-// The same part of the field as text.
-Rows rowsOf(const World &w, const Rows &shape)
-{
-    Rows out;
-    for (std::size_t r = 0; r < shape.size(); ++r) {
-        std::string line;
-        for (std::size_t c = 0; c < shape[r].size(); ++c) {
-            const char code = w.at(int(c) + 1, int(r) + 1);
-            line += code == kMargin ? '#' : code;
-        }
-        out.push_back(line);
-    }
-    return out;
-}
 
 struct Motion {
     int c, r, value;
@@ -103,12 +74,60 @@ const ScanCase kScanCases[] = {
     {"VerticalMonsterKillsAndVanishes", {"mqm", "mxm", "mmm"}, {}, 1, {"m m", "mtm", "mmm"}, false},
     {"HorizontalMonsterKillsAndVanishes", {"mpxm", "mmmm"}, {}, 1, {"m tm", "mmmm"}, false},
     {"CirclingMonsterKillsAndVanishes", {"moxm", "mmmm"}, {}, 1, {"m tm", "mmmm"}, false},
+    // A motion value stays in the cell its object left: a diamond the
+    // converter makes finds it, and with a falling flag left there by an
+    // earlier fall it crushes the elf below at once; with none it rests.
+    {"ConverterDiamondFindsAStaleFallingFlag", {"mkm", "mfm", "m m", "mxm", "mmm"}, {{2, 3, 1}}, 2,
+     {"m m", "mfm", "   ", " t ", "   "}, false},
+    {"ConverterDiamondWithoutAFlagRests", {"mkm", "mfm", "m m", "mxm", "mmm"}, {}, 2,
+     {"m m", "mfm", "mdm", "mxm", "mmm"}, true},
     {"MonstersDoNotEnterEarthOrDiamonds", {"m.p.m", "mdqdm", "m.d.m", "mmmmm"}, {}, 6,
      {"m.p.m", "mdqdm", "m.d.m", "mmmmm"}, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Labyrinth, OneScan, ::testing::ValuesIn(kScanCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Labyrinth, LeavingACellKeepsItsMotionValue)
+{
+    World w = boardOf({"mkm", "m m", "m m", "m m", "mmm"});
+    for (int i = 0; i < 4; ++i)
+        UpdateWorld(w);
+    EXPECT_EQ(w.at(2, 4), kBall);
+    EXPECT_EQ(w.motionAt(2, 4), 0); // it rests on the floor
+    // The cells it fell through still say "falling".
+    EXPECT_EQ(w.motionAt(2, 2), 1);
+    EXPECT_EQ(w.motionAt(2, 3), 1);
+    EXPECT_EQ(w.at(2, 2), kEmpty);
+    EXPECT_EQ(w.at(2, 3), kEmpty);
+}
+
+TEST(Labyrinth, CirclingMonsterClearsItsOldCellOnlyAfterAMoveRight)
+{
+    // The monster in the middle of an empty 3 x 3 room, heading one way.
+    struct Case {
+        int heading;
+        int toC, toR;
+        int oldCell; // the motion value left in (2, 2)
+        int newCell; // the wait code in the new cell after the scan
+    };
+    const Case cases[] = {
+        {1, 3, 2, 0, 5}, // right: cleared; the scan reaches the new cell and counts the wait down
+        {0, 3, 2, 0, 5}, // not yet started: right as well
+        {2, 2, 1, 2, 2}, // up: the scan reaches row 1 too
+        {3, 1, 2, 3, 7}, // left
+        {4, 2, 3, 4, 8}, // down
+    };
+    for (const Case &k : cases) {
+        World w = boardOf({"   ", " o ", "   "});
+        w.setMotion(2, 2, k.heading);
+        UpdateWorld(w);
+        EXPECT_EQ(w.at(k.toC, k.toR), kCirclingMonster) << k.heading;
+        EXPECT_EQ(w.at(2, 2), kEmpty) << k.heading;
+        EXPECT_EQ(w.motionAt(2, 2), k.oldCell) << k.heading;
+        EXPECT_EQ(w.motionAt(k.toC, k.toR), k.newCell) << k.heading;
+    }
+}
 
 TEST(Labyrinth, BallRestingOnEarthFallsWhenUndermined)
 {
@@ -122,26 +141,6 @@ TEST(Labyrinth, BallRestingOnEarthFallsWhenUndermined)
     EXPECT_EQ(w.motionAt(2, 2), 1);
     UpdateWorld(w);
     EXPECT_EQ(w.at(2, 3), kBall);
-}
-
-TEST(Labyrinth, RestingBallThenFallingOntoTheElf)
-{
-    // The elf stands under a resting ball, then steps down: the ball follows
-    // and crushes him on the tick after it fell.
-    World w = boardOf({"mkm", "mxm", "m.m", "m.m", "mmm"});
-    GameState g;
-    g.world = w;
-    g.ElfCol = 2;
-    g.ElfRow = 2;
-    UpdateWorld(g.world);
-    EXPECT_TRUE(g.world.Running);
-    EXPECT_EQ(stepElf(g, 0, 1), StepResult::Moved);
-    UpdateWorld(g.world);
-    EXPECT_EQ(g.world.at(2, 2), kBall);
-    EXPECT_TRUE(g.world.Running);
-    UpdateWorld(g.world);
-    EXPECT_EQ(g.world.at(2, 3), kDeadElf);
-    EXPECT_FALSE(g.world.Running);
 }
 
 // Where a monster stands after each tick.
@@ -228,110 +227,6 @@ TEST(Labyrinth, ExplosionAtTheEdgeClearsTheMarginAndWritesNothingOutside)
     UpdateWorld(left);
     EXPECT_EQ(left.at(0, 1), kBall);
     EXPECT_EQ(left.at(0, 2), kEmpty);
-}
-
-TEST(Labyrinth, TheBuiltInLevel)
-{
-    GameState g;
-    g.world.clear();
-    LoadLevel(g);
-    EXPECT_EQ(g.world.count(kDiamond), 14);
-    EXPECT_EQ(g.world.count(kBall), 9);
-    EXPECT_EQ(g.world.count(kConverterWall), 5);
-    EXPECT_EQ(g.world.at(14, 5), kCirclingMonster);
-    EXPECT_EQ(g.world.at(3, 10), kVerticalMonster);
-    // Row 13 of the level holds it in column 13, beside a wall in column 12.
-    EXPECT_EQ(g.world.at(13, 13), kHorizontalMonster);
-    EXPECT_EQ(g.world.at(12, 13), kWall);
-    EXPECT_EQ(g.world.at(2, 13), kExit);
-    EXPECT_EQ(g.world.at(2, 2), kElf);
-    EXPECT_EQ(g.ElfCol, 2);
-    EXPECT_EQ(g.ElfRow, 2);
-    EXPECT_EQ(g.DiamondsRequired, 16);
-    for (int c = 0; c < kBoardCols; ++c) {
-        EXPECT_EQ(g.world.at(c, 0), kMargin);
-        EXPECT_EQ(g.world.at(c, 15), kMargin);
-    }
-}
-
-struct StepCase {
-    const char *name;
-    Rows before; // the elf in row 2
-    int dx, dy;
-    bool exitOpen;
-    StepResult result;
-    Rows after;
-};
-
-void PrintTo(const StepCase &k, std::ostream *os) { *os << k.name; }
-
-class ElfStep : public ::testing::TestWithParam<StepCase> {};
-
-TEST_P(ElfStep, DigsCollectsPushesOrStops)
-{
-    const StepCase &k = GetParam();
-    GameState g;
-    g.world = boardOf(k.before);
-    for (int c = 1; c <= kFieldCols; ++c)
-        if (g.world.at(c, 2) == kElf)
-            g.ElfCol = c;
-    g.ElfRow = 2;
-    g.ExitOpen = k.exitOpen;
-    const int startCol = g.ElfCol;
-    EXPECT_EQ(stepElf(g, k.dx, k.dy), k.result);
-    EXPECT_EQ(rowsOf(g.world, k.after), k.after);
-    const bool moved = k.result == StepResult::Moved || k.result == StepResult::Collected ||
-                       k.result == StepResult::Pushed || k.result == StepResult::ReachedExit;
-    EXPECT_EQ(g.ElfCol, moved ? startCol + k.dx : startCol);
-    EXPECT_EQ(g.ElfRow, moved ? 2 + k.dy : 2);
-    EXPECT_EQ(g.DiamondsCollected, k.result == StepResult::Collected ? 1 : 0);
-    EXPECT_EQ(g.DiamondTotal, g.DiamondsCollected);
-    EXPECT_EQ(g.world.Running, k.result != StepResult::ReachedExit);
-    EXPECT_EQ(g.world.ExitReached, k.result == StepResult::ReachedExit);
-}
-
-const StepCase kStepCases[] = {
-    {"DigsEarth", {"mmmmm", "mx.mm", "mmmmm"}, 1, 0, false, StepResult::Moved, {"mmmmm", "m xmm", "mmmmm"}},
-    {"WalksIntoEmpty", {"mmmmm", "m xmm", "mmmmm"}, -1, 0, false, StepResult::Moved, {"mmmmm", "mx mm", "mmmmm"}},
-    {"CollectsADiamond", {"mmdmm", "mmxmm", "mmmmm"}, 0, -1, false, StepResult::Collected,
-     {"mmxmm", "mm mm", "mmmmm"}},
-    {"StopsAtAWall", {"mmmmm", "mxmmm", "mmmmm"}, 1, 0, false, StepResult::Blocked, {"mmmmm", "mxmmm", "mmmmm"}},
-    {"StopsAtTheConverter", {"mmmmm", "mxfmm", "mmmmm"}, 1, 0, false, StepResult::Blocked,
-     {"mmmmm", "mxfmm", "mmmmm"}},
-    {"StopsAtAMonster", {"mmmmm", "mxqmm", "mmmmm"}, 1, 0, false, StepResult::Blocked,
-     {"mmmmm", "mxqmm", "mmmmm"}},
-    {"StopsAtTheClosedExit", {"mmmmm", "mxamm", "mmmmm"}, 1, 0, false, StepResult::Blocked,
-     {"mmmmm", "mxamm", "mmmmm"}},
-    {"StopsAtTheMargin", {"mmmmm", "xmmmm", "mmmmm"}, -1, 0, false, StepResult::Blocked,
-     {"mmmmm", "xmmmm", "mmmmm"}},
-    {"PushesABallIntoEmpty", {"mmmmmm", "mxk mm", "mmmmmm"}, 1, 0, false, StepResult::Pushed,
-     {"mmmmmm", "m xkmm", "mmmmmm"}},
-    {"PushesLeftToo", {"mmmmmm", "m kxmm", "mmmmmm"}, -1, 0, false, StepResult::Pushed,
-     {"mmmmmm", "mkx mm", "mmmmmm"}},
-    {"NoPushIntoEarth", {"mmmmmm", "mxk.mm", "mmmmmm"}, 1, 0, false, StepResult::Blocked,
-     {"mmmmmm", "mxk.mm", "mmmmmm"}},
-    {"NoPushIntoABall", {"mmmmmm", "mxkk m", "mmmmmm"}, 1, 0, false, StepResult::Blocked,
-     {"mmmmmm", "mxkk m", "mmmmmm"}},
-    {"NoPushUpward", {"mmkmm", "mmxmm", "mmmmm"}, 0, -1, false, StepResult::Blocked, {"mmkmm", "mmxmm", "mmmmm"}},
-    {"NoPushDownward", {"mmmmm", "mmxmm", "mmkmm", "mm mm"}, 0, 1, false, StepResult::Blocked,
-     {"mmmmm", "mmxmm", "mmkmm", "mm mm"}},
-    {"EntersTheOpenExit", {"mmmmm", "mxamm", "mmmmm"}, 1, 0, true, StepResult::ReachedExit,
-     {"mmmmm", "m xmm", "mmmmm"}},
-};
-
-INSTANTIATE_TEST_SUITE_P(Labyrinth, ElfStep, ::testing::ValuesIn(kStepCases),
-                         [](const auto &info) { return std::string(info.param.name); });
-
-TEST(Labyrinth, NoStepOnceTheRunHasEnded)
-{
-    GameState g;
-    g.world = boardOf({"mmmmm", "mx.mm", "mmmmm"});
-    g.ElfCol = 2;
-    g.ElfRow = 2;
-    g.world.Running = false;
-    EXPECT_EQ(stepElf(g, 1, 0), StepResult::Ignored);
-    EXPECT_EQ(g.world.at(2, 2), kElf);
-    EXPECT_EQ(g.world.at(3, 2), kEarth);
 }
 
 TEST(Labyrinth, TimeOutTurnsTheElfIntoASkeleton)
