@@ -160,9 +160,11 @@ private:
     {
         if (!window_)
             return;
-        clock_.monotonic += 55;
-        clock_.local = clock_.local.addMSecs(55);
-        clock_.utc = clock_.utc.addMSecs(55);
+        // Mostly one game tick; now and then a long wait, so time limits run out.
+        const int ms = chance(5) ? pick(200000) : 55;
+        clock_.monotonic += ms;
+        clock_.local = clock_.local.addMSecs(ms);
+        clock_.utc = clock_.utc.addMSecs(ms);
         const QList<QTimer *> timers = window_->findChildren<QTimer *>();
         for (const QPointer<QTimer> &t : QList<QPointer<QTimer>>(timers.begin(), timers.end())) {
             if (t && t->isActive()) {
