@@ -133,26 +133,29 @@ Tfvier::Tfvier() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clPa
     // The context menu: three hidden entries and two visible ones, "l" and "x".
     PM1 = new QMenu(this);
     PM1->setObjectName(QStringLiteral("PM1"));
+    // A visible entry names its key in German beside its text.
     struct Entry {
-        const char *name, *text;
+        const char *name, *text, *keyName;
         QList<QKeySequence> keys;
         void (Tfvier::*handler)();
-        bool visible;
     };
     const Entry entries[] = {
-        {"l1", "u", {QKeySequence(Qt::Key_Up)}, &Tfvier::l1Click, false},
-        {"r1", "r", {QKeySequence(Qt::Key_Right)}, &Tfvier::r1Click, false},
-        {"d1", "d", {QKeySequence(Qt::Key_Down)}, &Tfvier::d1Click, false},
-        {"l2", "l", {QKeySequence(Qt::Key_Left)}, &Tfvier::l2Click, true},
-        {"x1", "x", enterKeys(), &Tfvier::Button2click, true},
+        {"l1", "u", nullptr, {QKeySequence(Qt::Key_Up)}, &Tfvier::l1Click},
+        {"r1", "r", nullptr, {QKeySequence(Qt::Key_Right)}, &Tfvier::r1Click},
+        {"d1", "d", nullptr, {QKeySequence(Qt::Key_Down)}, &Tfvier::d1Click},
+        {"l2", "l", "Links", {QKeySequence(Qt::Key_Left)}, &Tfvier::l2Click},
+        {"x1", "x", "Eingabe", enterKeys(), &Tfvier::Button2click},
     };
     for (const Entry &e : entries) {
         QAction *a = addShortcut(e.keys, [this, h = e.handler] { (this->*h)(); });
         a->setObjectName(QLatin1String(e.name));
         a->setText(QLatin1String(e.text));
         // A hidden entry keeps its key; only the visible ones are in the menu.
-        if (e.visible)
+        if (e.keyName) {
+            a->setText(a->text() + QLatin1Char('\t') + QLatin1String(e.keyName));
+            a->setShortcutVisibleInContextMenu(false);
             PM1->addAction(a);
+        }
     }
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,

@@ -114,7 +114,8 @@ TEST_F(TiltWindow, ARightClickShowsTheEntriesLAndX)
     for (QAction *a : menu->actions())
         if (a->isVisible())
             shown << a->text();
-    EXPECT_EQ(shown, (QStringList{"l", "x"}));
+    // Each with its key named in German.
+    EXPECT_EQ(shown, (QStringList{"l\tLinks", "x\tEingabe"}));
     // "l" tilts left, as the left arrow does.
     menu->actions().first()->trigger();
     menu->close();
