@@ -3,6 +3,7 @@
 // played as a player would through the window.
 #include "app/uergebnis.h"
 #include "testsupport.h"
+#include "tools/fontangle.h"
 #include "tools/ualberti.h"
 
 #include <QLabel>
@@ -30,6 +31,20 @@ QPoint diskPoint(double degrees, double radius)
 {
     const double t = degrees * kPi / 180.0;
     return QPoint(int(std::lround(kCx + radius * std::sin(t))), int(std::lround(kCy - radius * std::cos(t))));
+}
+
+// The font turns in whole tenths of a degree, the rest cut off towards zero.
+TEST(FontAngle, EscapementInTenthsTruncated)
+{
+    struct Case {
+        double degrees;
+        int tenths;
+    };
+    const Case cases[] = {
+        {90.0, 900}, {0.0, 0}, {356.25, 3562}, {359.99, 3599}, {-0.05, 0}, {-7.56, -75}, {720.04, 7200},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(fontEscapement(c.degrees), c.tenths) << c.degrees;
 }
 
 class AlbertiWindow : public ::testing::Test {
