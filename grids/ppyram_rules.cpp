@@ -67,20 +67,32 @@ void NumberPyramid::addOne(Mask &mask)
     ++mask[i]; // cell i, or the spare byte when every cell carried
 }
 
-bool NumberPyramid::succeeds(const Mask &mask)
+namespace {
+// The three cells of each triangle as bits.
+const std::array<std::uint32_t, NumberPyramid::kTriangles> &triangleBits()
 {
-    std::uint32_t known = knownBits(mask);
-    for (const Triangle &t : triangles()) {
-        const std::uint32_t three = (1u << t.parent) | (1u << t.left) | (1u << t.right);
-        if ((known & three) == three)
+    static const std::array<std::uint32_t, NumberPyramid::kTriangles> bits = [] {
+        std::array<std::uint32_t, NumberPyramid::kTriangles> b{};
+        for (std::size_t i = 0; i < b.size(); ++i) {
+            const NumberPyramid::Triangle &t = NumberPyramid::triangles()[i];
+            b[i] = (1u << t.parent) | (1u << t.left) | (1u << t.right);
+        }
+        return b;
+    }();
+    return bits;
+}
+
+bool succeedsBits(std::uint32_t known)
+{
+    const auto &three = triangleBits();
+    for (std::uint32_t t : three)
+        if ((known & t) == t)
             return false;
-    }
     bool marked = true;
     while (marked) {
         marked = false;
-        for (const Triangle &t : triangles()) {
-            const std::uint32_t three = (1u << t.parent) | (1u << t.left) | (1u << t.right);
-            const std::uint32_t missing = three & ~known;
+        for (std::uint32_t t : three) {
+            const std::uint32_t missing = t & ~known;
             // Exactly two known: one bit missing.
             if (missing != 0 && (missing & (missing - 1)) == 0) {
                 known |= missing;
@@ -90,24 +102,32 @@ bool NumberPyramid::succeeds(const Mask &mask)
     }
     return known == kAllKnown;
 }
+} // namespace
+
+bool NumberPyramid::succeeds(const Mask &mask) { return succeedsBits(knownBits(mask)); }
 
 NumberPyramid::Search NumberPyramid::searchFrom(std::uint32_t j, const Yield &yield)
 {
+    // The mask is stepped as the number it reads as: bit i is cell i, bit 21
+    // the spare byte that takes the last carry. Adding one to the number is
+    // adding one to the mask.
     Search s;
-    s.mask = maskOf(j);
+    std::uint32_t number = j & kAllKnown;
+    bool ok = false;
     while (s.attempts < kMaxAttempts) {
-        addOne(s.mask);
-        const bool ok = succeeds(s.mask);
+        ++number;
+        ok = succeedsBits(number & kAllKnown);
         ++s.attempts;
         if (s.attempts % kYieldEvery == 0 && yield && !yield()) {
             s.stopped = true;
-            return s;
-        }
-        if (ok) {
-            s.found = true;
             break;
         }
+        if (ok)
+            break;
     }
+    s.found = ok && !s.stopped;
+    s.mask = maskOf(number & kAllKnown);
+    s.mask[kCells] = std::uint8_t(number >> kCells);
     return s;
 }
 
