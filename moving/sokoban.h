@@ -46,6 +46,7 @@ public:
     const StoreRoom &room() const { return room_; }
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:

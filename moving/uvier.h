@@ -43,6 +43,9 @@ public:
 
     const TiltBoard &board() const { return board_; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void FormCreate();
     void tilt(TiltBoard::Direction d);

@@ -89,6 +89,17 @@ TEST_F(StoreWindow, TheElfOnAPlaceStandsOnGreyAndThePlaceShowsAgainWhenHeLeaves)
     EXPECT_EQ(testing_support::pixelAt(shot(), kCell * c + 3, kCell * r + 3), kGrey);
 }
 
+TEST_F(StoreWindow, TheArrowsMoveTheElfAlsoFromTheText)
+{
+    auto *memo = window->findChild<ui::Memo *>("Me1");
+    ASSERT_NE(memo, nullptr);
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_Right);
+    QTest::keyClick(memo, Qt::Key_Up);
+    EXPECT_EQ(window->room().elfColumn(), 6);
+    EXPECT_EQ(window->room().elfRow(), 4);
+}
+
 TEST_F(StoreWindow, ZuruecksetzenRestoresTheStart)
 {
     const QImage start = shot();

@@ -104,6 +104,19 @@ TEST_F(TiltWindow, EnterAndTheButtonReset)
     EXPECT_EQ(L7->text(), QStringLiteral("Züge 0"));
 }
 
+TEST_F(TiltWindow, TheArrowsAndEnterTiltAndResetAlsoFromTheText)
+{
+    auto *memo = window->findChild<ui::Memo *>("p4M1");
+    ASSERT_NE(memo, nullptr);
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_Right);
+    EXPECT_EQ(window->board().ballColumn(), 9);
+    QTest::keyClick(memo, Qt::Key_Return);
+    EXPECT_EQ(window->board().ballColumn(), 6);
+    EXPECT_EQ(window->board().moves(), 0);
+    EXPECT_EQ(memo->toPlainText().count(QLatin1Char('\n')), 15); // no line added
+}
+
 TEST_F(TiltWindow, ARightClickShowsTheEntriesLAndX)
 {
     QContextMenuEvent click(QContextMenuEvent::Mouse, cellCentre(2, 2), pb1->mapToGlobal(cellCentre(2, 2)));
