@@ -8,6 +8,11 @@
 // tower on D with at most 25 moves locks the input, marks the door, shows
 // the verdict and closes the window; more moves rule the win out until
 // "Zurücksetzen".
+//
+// The tower stands on peg A from the moment the window is made, so a paint
+// before the activation already shows the start; the activation resets it
+// and shows the least move count. The frame marks the chosen peg's top disc;
+// a choice whose peg a reset has emptied has no disc to frame and shows none.
 #include "moving/hanoi_rules.h"
 #include "ui/window.h"
 
