@@ -67,11 +67,13 @@ const QStringList kInfoLines = {
 };
 
 // The busy pause after each square of a vanishing present: its length is
-// whatever the processor needs. The result is kept, so the loop stays.
+// whatever the processor needs. Start and result pass through volatile
+// variables, so the compiler can neither work the loop out nor drop it.
+volatile double busyStart = 1;
 volatile double busySink = 0;
 void busyPause()
 {
-    double x = 1;
+    double x = busyStart;
     for (int i = 0; i < kBusyPauseSteps; ++i)
         x = std::sin(x);
     busySink = x;
