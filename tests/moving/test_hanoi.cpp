@@ -241,3 +241,19 @@ TEST_F(TowerWindow, AFirstMoveAcrossAResetAndOneWastedClickIs26)
     EXPECT_TRUE(messages.messages.isEmpty());
     EXPECT_FALSE(IsDoorSolved(6));
 }
+
+TEST(TowerGeometryTest, MeasuresAndPegZones)
+{
+    const TowerGeometry g = TowerGeometry::forBox(815, 388);
+    EXPECT_EQ(g.xs, 163);
+    EXPECT_EQ(g.yb, 268);
+    EXPECT_EQ(g.dh, 18);
+    // A low box makes the discs thinner.
+    EXPECT_EQ(TowerGeometry::forBox(815, 250).dh, 12);
+
+    // A peg answers strictly inside 80 pixels of its x.
+    const int zones[][2] = {{83, 0},  {84, 1},  {163, 1}, {242, 1}, {243, 0}, {246, 0}, {247, 2},
+                            {405, 2}, {406, 0}, {489, 3}, {652, 4}, {731, 4}, {732, 0}, {-5, 0}};
+    for (const auto &[x, peg] : zones)
+        EXPECT_EQ(g.pegAt(x), peg) << "x " << x;
+}
