@@ -137,6 +137,7 @@ TEST_F(TowerWindow, StartShowsSevenDiscsOnAAndTheLeastCount)
     EXPECT_FALSE(frameAbove(1, 7));
 }
 
+namespace {
 struct WindowClickCase {
     const char *name;
     std::string input;
@@ -144,6 +145,7 @@ struct WindowClickCase {
     std::string a, b;
     int framedPeg; // 0: no frame
 };
+} // namespace
 
 TEST_F(TowerWindow, ClicksMoveCountAndFrame)
 {

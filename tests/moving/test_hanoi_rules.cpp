@@ -127,6 +127,7 @@ TEST(FourPegTowerRules, BreadthFirstSearchAgreesOn25)
     EXPECT_EQ(hanoi_search::leastMovesAToD().size(), 25u);
 }
 
+namespace {
 struct PlayCase {
     const char *name;
     std::string before; // played before the least solution
@@ -134,6 +135,7 @@ struct PlayCase {
     int count;
     bool solved;
 };
+} // namespace
 
 TEST(FourPegTowerRules, WinsOnlyWithAtMost25Moves)
 {

@@ -135,12 +135,14 @@ TEST_F(LoydWindow, TilesAreBevelledAndCarryTheirNumbers)
     }
 }
 
+namespace {
 struct ClickCase {
     const char *name;
     int block, x, y;
     Qt::MouseButton button;
     QPoint to;
 };
+} // namespace
 
 TEST_F(LoydWindow, AClickMovesTheControlOneCell)
 {
