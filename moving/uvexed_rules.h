@@ -38,7 +38,7 @@ public:
         // A present moved down one row: pause, then show the board.
         virtual void fell() {}
         // The present at (column, row) has just become empty and vanishes.
-        virtual void vanishing(int column, int row) { (void)column, (void)row; }
+        virtual void vanishing(int /*column*/, int /*row*/) {}
         // The last marked present of a merge has vanished: show the board.
         virtual void vanished() {}
     };
