@@ -223,30 +223,50 @@ QImage drawSandwich()
     QImage img = canvas();
     QPainter p(&img);
     smooth(p);
-    // A triangular sandwich seen from the side: bread, lettuce, ham, cheese, bread.
-    auto slice = [&p](double top, double height, const QColor &fill, const QColor &edge) {
-        QPolygonF s({QPointF(3, top + height), QPointF(29, top + height), QPointF(29, top),
-                     QPointF(3 + 26 * 0.15, top)});
-        p.setBrush(fill);
-        p.setPen(QPen(edge, 0.9));
-        p.drawPolygon(s);
-    };
-    // Bread: the triangle face with its crust.
-    QPolygonF face({QPointF(3, 26), QPointF(29, 26), QPointF(29, 5)});
-    p.setPen(outline(1.0));
-    p.setBrush(QColor(200, 130, 60));
-    p.drawPolygon(face);
-    p.setBrush(QColor(250, 232, 190));
-    p.drawPolygon(QPolygonF({QPointF(6.5, 24.5), QPointF(27.5, 24.5), QPointF(27.5, 8.5)}));
-    // Fillings peeking out along the slanted edge.
-    p.setPen(QPen(QColor(40, 140, 30), 2.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(3.5, 24.5), QPointF(27.5, 6.5));
-    p.setPen(QPen(QColor(240, 120, 140), 1.6, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(6, 25), QPointF(28, 8.5));
-    // The lower slice of bread under it all.
-    slice(26, 3.5, QColor(250, 232, 190), kOutline);
-    p.setPen(QPen(QColor(255, 200, 0), 1.5));
-    p.drawLine(QPointF(3.5, 26), QPointF(28.5, 26));
+    const QColor crust(196, 126, 56);
+    const QColor crumb(252, 236, 196);
+    // The bottom slice, seen from the side.
+    p.setPen(QPen(crust, 1.2));
+    p.setBrush(crumb);
+    p.drawRoundedRect(QRectF(3.5, 24.5, 25, 4.5), 1.5, 1.5);
+    // Ham, cheese with a corner hanging over, tomato and a wavy leaf of lettuce.
+    p.setPen(QPen(QColor(200, 80, 100), 0.8));
+    p.setBrush(QColor(245, 150, 165));
+    p.drawRoundedRect(QRectF(2.5, 21.5, 27, 3.5), 1.5, 1.5);
+    p.setPen(QPen(QColor(200, 150, 0), 0.8));
+    p.setBrush(QColor(255, 210, 40));
+    p.drawPolygon(QPolygonF({QPointF(3, 19), QPointF(29, 19), QPointF(30.5, 24.5), QPointF(26, 21.5), QPointF(3, 21.5)}));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(225, 40, 30));
+    for (double x : {5.0, 12.5, 20.0})
+        p.drawRoundedRect(QRectF(x, 17, 7, 2.5), 1.2, 1.2);
+    QPainterPath lettuce;
+    lettuce.moveTo(2, 16);
+    for (int i = 0; i < 7; ++i)
+        lettuce.quadTo(QPointF(4 + i * 4, i % 2 ? 13.5 : 18.5), QPointF(6 + i * 4, 16));
+    lettuce.lineTo(30, 14);
+    lettuce.lineTo(2, 14);
+    lettuce.closeSubpath();
+    p.setPen(QPen(QColor(30, 110, 20), 0.8));
+    p.setBrush(QColor(80, 185, 45));
+    p.drawPath(lettuce);
+    // The top slice: a square of bread with its puffed top and brown crust.
+    QPainterPath top;
+    top.moveTo(4, 15);
+    top.lineTo(4, 8);
+    top.cubicTo(1.5, 7, 2, 2.5, 7, 2.5);
+    top.lineTo(25, 2.5);
+    top.cubicTo(30, 2.5, 30.5, 7, 28, 8);
+    top.lineTo(28, 15);
+    top.closeSubpath();
+    p.setPen(QPen(crust, 1.6));
+    p.setBrush(crumb);
+    p.drawPath(top);
+    // A few holes in the crumb.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(232, 205, 150));
+    for (QPointF h : {QPointF(10, 7), QPointF(18, 9), QPointF(23, 6), QPointF(13, 11.5)})
+        p.drawEllipse(h, 1.1, 0.8);
     return img;
 }
 
