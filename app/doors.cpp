@@ -43,8 +43,8 @@ QDialog *createDoorWindow(int door)
     case Tfsokoban::kDoor: return new Tfsokoban;       // 10
     case TForm6::kDoor: return new TForm6;             // 11
     case Tpyram::kDoor: return new Tpyram;             // 12
-    case Tpentoform::kDoor: return new Tpentoform;     // 14
     case Tfkreis::kDoor: return new Tfkreis;           // 13
+    case Tpentoform::kDoor: return new Tpentoform;     // 14
     case Tfpuzzle::kDoor: return new Tfpuzzle;         // 15
     case TForm7::kDoor: return new TForm7;             // 16
     case Tfextern::kDoor: return new Tfextern;         // 17

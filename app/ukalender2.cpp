@@ -8,9 +8,11 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QPushButton>
+#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -128,6 +130,22 @@ void Tfadvent::Button1Click(QPushButton *sender)
     }
 }
 
+namespace {
+// Shows a window modally until it closes. A window may close while it is
+// being shown (a door that lets pending events run while it sets itself up,
+// and the player closes it meanwhile); QDialog::exec would then wait for good
+// on a window no one can see, so the loop runs only while it is open.
+void runModal(QDialog &window)
+{
+    QEventLoop loop;
+    QObject::connect(&window, &QDialog::finished, &loop, &QEventLoop::quit);
+    window.setWindowModality(Qt::ApplicationModal);
+    window.show();
+    if (window.isVisible())
+        loop.exec(QEventLoop::DialogExec);
+}
+} // namespace
+
 void Tfadvent::ShowForm(const WindowFactory &make)
 {
     setWindowState(windowState() | Qt::WindowMinimized);
@@ -135,8 +153,12 @@ void Tfadvent::ShowForm(const WindowFactory &make)
         // Destroyed however the modal loop ends.
         std::unique_ptr<QDialog> window(make());
         if (window)
-            window->exec();
+            runModal(*window);
     }
+    // A door's bitmaps are large and short-lived; once they are gone, the
+    // heap gives their pages back, so the program does not grow with every
+    // door opened.
+    malloc_trim(0);
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     activateWindow();

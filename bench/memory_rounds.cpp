@@ -1,13 +1,15 @@
-// Opens and closes every door's window, round after round, and prints the
-// resident memory after each round: a window that leaves something behind
-// shows as growth. Usage: memory_rounds [ROUNDS]   (default 50)
+// Opens and closes every door's window through the calendar, as a player
+// does, round after round, and prints the resident memory after each round:
+// a window that leaves something behind shows as growth. Usage: memory_rounds [ROUNDS]   (default 50)
 #include "app/doors.h"
+#include "app/ukalender2.h"
 #include "ui/platform.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
@@ -32,16 +34,20 @@ int main(int argc, char **argv)
     QApplication app(qtArgc, argv);
     ui::initApplication(app);
     ui::setMessageHandler([](const QString &) {});
+    Tfadvent calendar(&createDoorWindow);
+    calendar.show();
+    (void)QTest::qWaitForWindowExposed(&calendar);
     long first = 0;
     for (int round = 1; round <= rounds; ++round) {
         for (int door = 1; door <= 24; ++door) {
             if (only && door != only)
                 continue;
-            std::unique_ptr<QDialog> w(createDoorWindow(door));
-            w->show();
-            (void)QTest::qWaitForWindowExposed(w.get());
-            QApplication::processEvents();
-            w->close();
+            calendar.ShowForm([door] {
+                QDialog *w = createDoorWindow(door);
+                // Closed as soon as its modal loop runs.
+                QTimer::singleShot(0, w, [w] { w->close(); });
+                return w;
+            });
         }
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

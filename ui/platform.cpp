@@ -13,7 +13,6 @@
 #include <QThread>
 #include <QTranslator>
 #include <cstring>
-#include <malloc.h>
 
 namespace ui {
 
@@ -188,12 +187,6 @@ public:
 
 void initApplication(QApplication &app)
 {
-    // A window's bitmaps are large and short-lived. With glibc's sliding
-    // threshold they soon come from the heap instead of their own mappings,
-    // and the heap keeps what they leave behind: every opening of a door
-    // would leave the program a little larger. A fixed threshold gives them
-    // back when the window goes.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     app.installTranslator(new GermanTexts(&app));
     useOwnFontConfiguration();
     // The task-bar name; the display name stays unset, or X11 window titles

@@ -187,6 +187,43 @@ TEST_F(Calendar, ShowFormDestroysTheWindowHoweverItCloses)
     EXPECT_FALSE(calendar->windowState() & Qt::WindowMinimized);
 }
 
+namespace {
+// A window that lets pending events run while it shows itself, and is closed
+// meanwhile: a close quicker than its set-up.
+class ClosedWhileShowing : public QDialog {
+protected:
+    void showEvent(QShowEvent *e) override
+    {
+        QDialog::showEvent(e);
+        QTimer::singleShot(0, this, [this] { close(); });
+        QApplication::processEvents();
+    }
+};
+} // namespace
+
+TEST_F(Calendar, AWindowClosedWhileShowingEndsItsModalLoop)
+{
+    open();
+    QPointer<QDialog> window;
+    bool returned = false, rescued = false;
+    // Should the modal loop wait on the hidden window, this ends it and the
+    // test fails instead of hanging.
+    QTimer::singleShot(3000, [&] {
+        if (!returned && window) {
+            rescued = true;
+            window->done(0);
+        }
+    });
+    calendar->ShowForm([&] {
+        window = new ClosedWhileShowing;
+        return window.data();
+    });
+    returned = true;
+    EXPECT_FALSE(rescued);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_FALSE(calendar->windowState() & Qt::WindowMinimized);
+}
+
 TEST(DoorTable, EveryDoorOpensAWindowWithItsCaptionAndNoOwner)
 {
     testing_support::MessageRecorder messages;
