@@ -165,7 +165,9 @@ Tfmathsudoku::Tfmathsudoku()
     Memo1 = ui::makeSkippedMemo(Panel12, QRect(0, 8, 0, kClientHeight - 8), MathSudoku::quizLines(), false);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setFrameStyle(QFrame::NoFrame);
-    Memo1->installEventFilter(this);
+    // Enter belongs to the window's "enter" entry everywhere, also in the
+    // quiz text, which would otherwise take it as a line break.
+    keepKeysFromWidget(Memo1, {Qt::Key_Return, Qt::Key_Enter});
     ui::setWidgetFont(Memo1, kFont, 12, ui::fsNone, ui::clNavy);
 
     // The hidden menu entry "enter".
@@ -249,15 +251,6 @@ void Tfmathsudoku::pb4MouseDown(const ui::Mouse &m)
 
 bool Tfmathsudoku::eventFilter(QObject *watched, QEvent *event)
 {
-    // Enter belongs to the window's "enter" entry everywhere, also in the
-    // quiz text, which would otherwise take it as a line break.
-    if (watched == Memo1 && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            event->ignore();
-            return true;
-        }
-    }
     if (watched == Edit3 && event->type() == QEvent::FocusIn &&
         static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason)
         Edit3->selectAll();

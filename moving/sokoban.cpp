@@ -3,7 +3,6 @@
 #include "ui/pictures.h"
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QCloseEvent>
 #include <QPushButton>
 
@@ -106,7 +105,7 @@ Tfsokoban::Tfsokoban() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui
     connect(D1, &QPushButton::clicked, this, [this] { D1C(); });
     Me1 = ui::makeInfoMemo(P2, QRect(8, 80, 177, 265), kInfoLines);
     Me1->setObjectName(QStringLiteral("Me1"));
-    Me1->installEventFilter(this);
+    keepKeysFromWidget(Me1, {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down});
 
     P3 = ui::makePanel(P1, QRect(kPanelWidth, 0, kClientWidth - kPanelWidth, kClientHeight), ui::clWhite);
     P3->setObjectName(QStringLiteral("P3"));
@@ -193,17 +192,3 @@ void Tfsokoban::closeEvent(QCloseEvent *e)
     ui::PuzzleWindow::closeEvent(e);
 }
 
-bool Tfsokoban::eventFilter(QObject *watched, QEvent *event)
-{
-    // The keys of the menu entries belong to the window everywhere: also in
-    // the text, which would otherwise move its cursor with them.
-    if (watched == Me1 && event->type() == QEvent::ShortcutOverride) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        for (int entryKey : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down})
-            if (key == entryKey) {
-                event->ignore();
-                return true;
-            }
-    }
-    return ui::PuzzleWindow::eventFilter(watched, event);
-}

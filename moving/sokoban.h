@@ -46,7 +46,6 @@ public:
     const StoreRoom &room() const { return room_; }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:

@@ -3,7 +3,6 @@
 #include "ui/platform.h"
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -125,7 +124,7 @@ Tfvier::Tfvier() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clPa
     ui::setWidgetFont(L7, kFont, 13, ui::fsNone, ui::clNavy);
     p4M1 = ui::makeInfoMemo(p7, QRect(10, 96, 180, 257), kInfoLines);
     p4M1->setObjectName(QStringLiteral("p4M1"));
-    p4M1->installEventFilter(this);
+    keepKeysFromWidget(p4M1, {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Return, Qt::Key_Enter});
 
     pb1 = new ui::PaintBox(P5, QRect(kPanelWidth, 0, kClientWidth - kPanelWidth, kClientHeight));
     pb1->setObjectName(QStringLiteral("pb1"));
@@ -205,17 +204,3 @@ void Tfvier::pb1Paint(ui::Canvas &c)
     L7->setText(kMovesText.arg(board_.moves()));
 }
 
-bool Tfvier::eventFilter(QObject *watched, QEvent *event)
-{
-    // The keys of the menu entries belong to the window everywhere: also in
-    // the text, which would otherwise move its cursor with them.
-    if (watched == p4M1 && event->type() == QEvent::ShortcutOverride) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        for (int entryKey : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Return, Qt::Key_Enter})
-            if (key == entryKey) {
-                event->ignore();
-                return true;
-            }
-    }
-    return ui::PuzzleWindow::eventFilter(watched, event);
-}

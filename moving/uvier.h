@@ -43,9 +43,6 @@ public:
 
     const TiltBoard &board() const { return board_; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void FormCreate();
     void tilt(TiltBoard::Direction d);

@@ -99,6 +99,33 @@ QAction *PuzzleWindow::addShortcut(const QList<QKeySequence> &keys, std::functio
     return action;
 }
 
+namespace {
+class KeysToWindow : public QObject {
+public:
+    KeysToWindow(QObject *parent, QList<int> keys) : QObject(parent), keys_(std::move(keys)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+            if (keys_.contains(static_cast<QKeyEvent *>(event)->key())) {
+                event->ignore(); // not the widget's: on to the window's entries
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QList<int> keys_;
+};
+} // namespace
+
+void PuzzleWindow::keepKeysFromWidget(QWidget *widget, const QList<int> &keys)
+{
+    widget->installEventFilter(new KeysToWindow(widget, keys));
+}
+
 QList<QKeySequence> PuzzleWindow::enterKeys() { return {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}; }
 
 void PuzzleWindow::declareWin(const QString &sentence)

@@ -47,6 +47,10 @@ public:
     QAction *addShortcut(const QList<QKeySequence> &keys, std::function<void()> handler);
     // Return and the keypad's Enter.
     static QList<QKeySequence> enterKeys();
+    // The window's keys (its hidden entries) work also while `widget` has
+    // the focus, which would otherwise take them for itself: a text would
+    // move its cursor or break its line.
+    void keepKeysFromWidget(QWidget *widget, const QList<int> &keys);
 
     bool formActivated() const { return activated_; }
 

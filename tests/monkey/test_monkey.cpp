@@ -27,7 +27,9 @@ TEST_P(Monkey, PlaysTheDoorWithoutBreakingIt)
 {
     const int door = GetParam();
     const std::uint32_t seed = seedOf(door);
-    SolvedDoors.fill(0);
+    // Every other door is solved already: none of them may lose its mark.
+    SolvedDoors.fill(1);
+    SolvedDoors[std::size_t(door - 1)] = 0;
     const monkey::Result r = monkey::run(door, seed, eventsPerDoor());
     EXPECT_TRUE(r.failure.isEmpty()) << "door " << door << ", seed " << seed << ", event " << r.events << ": "
                                      << r.failure.toStdString();

@@ -257,8 +257,9 @@ TEST(Controls, MemosPasteOnlyText)
         QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(memo->toPlainText(), QString::fromUtf8(k.after)) << k.name;
         memo->paste();
-        if (QString::fromUtf8(k.after) == QStringLiteral("ab"))
+        if (QString::fromUtf8(k.after) == QStringLiteral("ab")) {
             EXPECT_EQ(memo->toPlainText(), QStringLiteral("ab")) << k.name;
+        }
     }
 }
 
