@@ -1,11 +1,14 @@
 // Mathematics sudoku rules, without a window: the givens after a reset,
 // the level reader, what an entry keeps, the check for repeats and the hint.
 #include "grids/mathsudoku.h"
+#include "mathsudoku_cases.h"
 
 #include "app/random.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>
+
+using namespace mathsudoku_cases;
 
 namespace {
 
@@ -14,26 +17,6 @@ const char *const kGivens[9] = {
     "6.497..1.", "..214..96", "8.....4..", ".7.53..68", "58..9..34",
     "2....7...", ".1.4.3..2", ".25..63..", "..78..1.5",
 };
-
-// The one solution of these givens, rows A..I.
-const char *const kSolution[9] = {
-    "654972813", "732148596", "891365427", "179534268", "586291734",
-    "243687951", "918453672", "425716389", "367829145",
-};
-
-// "C7" -> column 6, row 2.
-struct Cell {
-    int column;
-    int row;
-};
-Cell cellOf(const char *name) { return {name[1] - '1', name[0] - 'A'}; }
-
-MathSudoku freshSudoku()
-{
-    MathSudoku s;
-    s.reset(MathSudoku::levelList());
-    return s;
-}
 
 // Stores the givens (or the whole solution) as the player's entries.
 void enterDigits(MathSudoku &s, const char *const rows[9])

@@ -2,6 +2,7 @@
 // Enter, the status line's verdicts, the reset and the hint, and the board
 // typed to its solution.
 #include "grids/umathsudoku.h"
+#include "mathsudoku_cases.h"
 
 #include "app/uergebnis.h"
 #include "testsupport.h"
@@ -19,31 +20,13 @@
 
 using testing_support::pixelAt;
 
-namespace {
+using namespace mathsudoku_cases;
 
-// The one solution of the quiz's givens, rows A..I.
-const char *const kSolution[9] = {
-    "654972813", "732148596", "891365427", "179534268", "586291734",
-    "243687951", "918453672", "425716389", "367829145",
-};
+namespace {
 
 const QString kFull = QStringLiteral("123456789");
 const QString kRepeat = QStringLiteral("Fehlerhafte Zahl im Arbeitsfeld!");
 const QString kSolved = QStringLiteral("Gratulation! Du hast das Sudoku-Rätsel gelöst!");
-
-// "C7" -> column 6, row 2.
-struct Cell {
-    int column;
-    int row;
-};
-Cell cellOf(const char *name) { return {name[1] - '1', name[0] - 'A'}; }
-
-MathSudoku freshSudoku()
-{
-    MathSudoku s;
-    s.reset(MathSudoku::levelList());
-    return s;
-}
 
 bool isDark(ui::TColor c) { return ui::toQColor(c).lightness() < 160; }
 
