@@ -221,10 +221,13 @@ TEST(CryptogramWindow, OpensWithEverySelectorAtAAndOnlyPictures)
     }
     // Row 1 "AB" stands right-aligned in cells 0..2 at x0 = 260, y0 = 72:
     // A's symbol at cell 1 (x 296), the cell before it empty.
+    // A smaller picture (the 33 x 31 heart) stands centred in its 35 px square.
     const QImage img = o.puzzle();
-    const ui::TColor symbolA = ui::fromRgb(
-        ui::picture(QStringLiteral("zr%1").arg(o.window->cryptogram().pictureOfLetter(0))).pixel(17, 17));
-    EXPECT_EQ(pixelAt(img, 296 + 17, 72 + 17), symbolA);
+    const QImage &pictureA =
+        ui::picture(QStringLiteral("zr%1").arg(o.window->cryptogram().pictureOfLetter(0)));
+    const QPoint inSquare((35 - pictureA.width()) / 2, (35 - pictureA.height()) / 2);
+    const ui::TColor symbolA = ui::fromRgb(pictureA.pixel(17, 17));
+    EXPECT_EQ(pixelAt(img, 296 + inSquare.x() + 17, 72 + inSquare.y() + 17), symbolA);
     EXPECT_EQ(inkIn(img, 260, 72), 0);
     // The "=" of row 1 at x0 + 36 * 7 + 18 = 530: the grey sign picture.
     EXPECT_EQ(pixelAt(img, 530 + 17, 72 + 13), ui::fromRgb(ui::picture("zrg").pixel(17, 13)));
