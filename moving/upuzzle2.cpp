@@ -3,9 +3,7 @@
 #include "ui/pictures.h"
 
 #include <QEvent>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <cmath>
 #include <functional>
 
 namespace {
@@ -72,26 +70,6 @@ const QStringList kInfoLines = {
 // The control's corner on the tray for a block's top-left cell.
 QPoint cellCorner(int column, int row) { return {kTrayMargin + kCell * (column - 1), kTrayMargin + kCell * (row - 1)}; }
 
-// A picture control that reports every press, of any button, with its
-// position on the picture.
-class BlockPicture : public ui::PictureBox {
-public:
-    BlockPicture(QWidget *parent, const QImage &image) : ui::PictureBox(parent, 0, 0, image) {}
-    std::function<void(const ui::Mouse &)> onMouseDown;
-
-protected:
-    void mousePressEvent(QMouseEvent *e) override
-    {
-        ui::Mouse m;
-        m.button = e->button();
-        m.buttons = e->buttons();
-        m.shift = e->modifiers();
-        m.x = int(std::floor(e->position().x()));
-        m.y = int(std::floor(e->position().y()));
-        if (onMouseDown)
-            onMouseDown(m);
-    }
-};
 } // namespace
 
 Tfpuzzle::Tfpuzzle() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clWhite)
@@ -131,7 +109,7 @@ Tfpuzzle::Tfpuzzle() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::
         &Tfpuzzle::s9MouseDown,
     };
     for (int b = 1; b <= BlockTray::kBlocks; ++b) {
-        auto *block = new BlockPicture(p8_, ui::picture(kLooks[b].picture));
+        auto *block = new ui::PictureBox(p8_, 0, 0, ui::picture(kLooks[b].picture));
         block->setObjectName(QString::fromLatin1(kLooks[b].control));
         block->onMouseDown = [this, h = handlers[b]](const ui::Mouse &m) { (this->*h)(m); };
         blocks_[std::size_t(b)] = block;

@@ -157,6 +157,14 @@ void PictureBox::setImage(const QImage &image)
     update();
 }
 
+void PictureBox::mousePressEvent(QMouseEvent *e)
+{
+    if (onMouseDown)
+        onMouseDown(mouseOf(e));
+    else
+        QWidget::mousePressEvent(e);
+}
+
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter p(this);

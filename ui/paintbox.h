@@ -71,8 +71,13 @@ public:
     void setImage(const QImage &image);
     const QImage &image() const { return image_; }
 
+    // Presses of any button, at picture pixels; without it a press goes on
+    // to the control underneath.
+    std::function<void(const Mouse &)> onMouseDown;
+
 protected:
     void paintEvent(QPaintEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
 
 private:
     QImage image_;

@@ -343,3 +343,20 @@ TEST(PuzzleWindow, AWinOfNoDoorMarksNothing)
     EXPECT_EQ(messages.messages, QStringList{QStringLiteral("Gewonnen")});
     EXPECT_EQ(std::count(SolvedDoors.begin(), SolvedDoors.end(), 1), 0);
 }
+
+TEST(PictureBox, PressesOfAnyButtonReachItsHandlerAtPicturePixels)
+{
+    CountingWindow w;
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    auto *picture = new ui::PictureBox(w.client(), 10, 20, image);
+    testing_support::showAndWait(&w);
+    QList<ui::Mouse> presses;
+    picture->onMouseDown = [&](const ui::Mouse &m) { presses << m; };
+    QTest::mouseClick(picture, Qt::MiddleButton, Qt::ShiftModifier, QPoint(5, 6));
+    ASSERT_EQ(presses.size(), 1);
+    EXPECT_EQ(presses[0].button, Qt::MiddleButton);
+    EXPECT_EQ(presses[0].x, 5);
+    EXPECT_EQ(presses[0].y, 6);
+    EXPECT_TRUE(presses[0].shift & Qt::ShiftModifier);
+}
