@@ -1,4 +1,5 @@
 #include "ui/canvas.h"
+#include "ui/pictures.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -100,7 +101,7 @@ void Canvas::applyBrush()
     if (brushStyle_ == BrushStyle::Clear)
         painter_.setBrush(Qt::NoBrush);
     else if (!brushTile_.isNull())
-        painter_.setBrush(QBrush(brushTile_));
+        painter_.setBrush(QBrush(shown(brushTile_)));
     else
         painter_.setBrush(toQColor(brushColor_));
 }
@@ -256,7 +257,14 @@ void Canvas::textOut(int x, int y, const QString &text)
 void Canvas::draw(int x, int y, const QImage &bitmap)
 {
     if (!bitmap.isNull())
-        painter_.drawImage(QPoint(x, y), bitmap);
+        painter_.drawImage(QPoint(x, y), shown(bitmap));
+}
+
+const QImage &Canvas::shown(const QImage &bitmap) const
+{
+    const QImage &atSurface = atRatio(bitmap, image_.devicePixelRatio());
+    noteDrawn(atSurface, image_.devicePixelRatio());
+    return atSurface;
 }
 
 QImage transparentCopy(const QImage &bitmap, std::optional<TColor> transparent)
@@ -276,7 +284,6 @@ QImage transparentCopy(const QImage &bitmap, std::optional<TColor> transparent)
     return out;
 }
 
-namespace {
 // Pictures drawn transparently are drawn again and again: keep their masked copies.
 const QImage &cachedTransparent(const QImage &bitmap, std::optional<TColor> transparent)
 {
@@ -290,12 +297,11 @@ const QImage &cachedTransparent(const QImage &bitmap, std::optional<TColor> tran
     }
     return *it;
 }
-} // namespace
 
 void Canvas::drawTransparent(int x, int y, const QImage &bitmap, std::optional<TColor> transparent)
 {
     if (!bitmap.isNull())
-        painter_.drawImage(QPoint(x, y), cachedTransparent(bitmap, transparent));
+        painter_.drawImage(QPoint(x, y), cachedTransparent(shown(bitmap), transparent));
 }
 
 void Canvas::stretchDraw(const QRect &target, const QImage &bitmap, bool transparent)
@@ -304,7 +310,7 @@ void Canvas::stretchDraw(const QRect &target, const QImage &bitmap, bool transpa
         return;
     painter_.save();
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter_.drawImage(target, transparent ? cachedTransparent(bitmap, std::nullopt) : bitmap);
+    painter_.drawImage(target, transparent ? cachedTransparent(shown(bitmap), std::nullopt) : shown(bitmap));
     painter_.restore();
 }
 
@@ -314,7 +320,7 @@ void Canvas::drawAnd(int x, int y, const QImage &bitmap)
         return;
     painter_.save();
     painter_.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    painter_.drawImage(QPoint(x, y), bitmap.convertToFormat(QImage::Format_RGB32));
+    painter_.drawImage(QPoint(x, y), shown(bitmap).convertToFormat(QImage::Format_RGB32));
     painter_.restore();
 }
 

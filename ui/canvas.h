@@ -96,6 +96,8 @@ public:
     void copyRect(const QRect &target, const QImage &source, const QRect &sourceRect);
 
 private:
+    // The bitmap as drawn at this canvas's ratio.
+    const QImage &shown(const QImage &bitmap) const;
     void applyPen();
     void applyBrush();
     QFont currentFont() const;
@@ -120,5 +122,7 @@ private:
 // A copy of the bitmap in which one colour (or the bottom-left pixel's) is
 // transparent; premultiplied, so drawing it often is cheap.
 QImage transparentCopy(const QImage &bitmap, std::optional<TColor> transparent = std::nullopt);
+// The same, made once per picture and kept.
+const QImage &cachedTransparent(const QImage &bitmap, std::optional<TColor> transparent = std::nullopt);
 
 } // namespace ui

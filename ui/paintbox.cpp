@@ -1,4 +1,5 @@
 #include "ui/paintbox.h"
+#include "ui/pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -73,9 +74,9 @@ void PaintBox::paintEvent(QPaintEvent *event)
     painted();
 }
 
-QImage PaintBox::render()
+QImage PaintBox::render(qreal ratio)
 {
-    QImage img = makeBitmap(width(), height(), 1.0);
+    QImage img = makeBitmap(width(), height(), ratio);
     if (onPaint) {
         Canvas canvas(img);
         onPaint(canvas);
@@ -153,6 +154,7 @@ PictureBox::PictureBox(QWidget *parent, const QRect &geometry, const QImage &ima
 
 void PictureBox::setImage(const QImage &image)
 {
+    source_ = image;
     image_ = transparent_ ? transparentCopy(image) : image;
     update();
 }
@@ -167,12 +169,18 @@ void PictureBox::mousePressEvent(QMouseEvent *e)
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
+    // At the screen's ratio a built-in picture is drawn anew rather than grown.
+    const QImage &atScreen = atRatio(source_, devicePixelRatioF());
+    noteDrawn(atScreen, devicePixelRatioF());
+    const QImage &shown = atScreen.cacheKey() == source_.cacheKey() ? image_
+                          : transparent_                            ? cachedTransparent(atScreen)
+                                                                    : atScreen;
     QPainter p(this);
     if (stretch_) {
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p.drawImage(rect(), image_);
+        p.drawImage(rect(), shown);
     } else {
-        p.drawImage(QPoint(0, 0), image_);
+        p.drawImage(QPoint(0, 0), shown);
     }
 }
 

@@ -43,8 +43,8 @@ public:
     void setKeepsImage(bool keep) { keepsImage_ = keep; }
     // The picture last shown, at the device pixel ratio; tests read its pixels.
     const QImage &lastImage() const { return last_; }
-    // A fresh rendering of the box at ratio 1, whether it is on screen or not.
-    QImage render();
+    // A fresh rendering of the box at the ratio, whether it is on screen or not.
+    QImage render(qreal ratio = 1.0);
     TColor pixel(int x, int y) const;
 
 protected:
@@ -80,6 +80,7 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
 
 private:
+    QImage source_; // as given, so that a denser screen finds the picture drawn for it
     QImage image_;
     bool transparent_ = false;
     bool stretch_ = false;

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHash>
 #include <csetjmp>
+#include <cmath>
 #include <cstring>
 #include <cstdio>
 #include <jpeglib.h>
@@ -16,11 +17,25 @@ struct Baked {
     int size;
 };
 
+// A maker of either kind.
+struct Maker {
+    PictureMaker scalable = nullptr;
+    PictureRegistration::FixedMaker fixed = nullptr;
+    explicit operator bool() const { return scalable || fixed; }
+    QImage operator()(qreal ratio) const { return scalable ? scalable(ratio) : fixed ? fixed() : QImage(); }
+};
+
+// Ratios are kept in hundredths: 1, 1.25, 1.5, 2 and the like.
+int ratioKey(qreal ratio) { return qMax(1, qRound(ratio * 100)); }
+
 struct Registry {
-    QHash<QString, PictureMaker> makers;
+    QHash<QString, Maker> makers;
     QHash<QString, Baked> baked;
     QHash<int, QString> numbers;
-    QHash<QString, QImage> made;
+    QHash<QPair<QString, int>, QImage> made;
+    // Which picture an image made here is, so that a copy handed to a
+    // canvas of another ratio finds its sibling.
+    QHash<qint64, QString> names;
 };
 
 Registry &registry()
@@ -29,16 +44,27 @@ Registry &registry()
     return r;
 }
 
-QImage loadEmbedded(const QString &lower)
+QImage loadEmbedded(const QString &lower, qreal ratio)
 {
     const QString base = QStringLiteral(":/pictures/") + lower;
     QFile jpg(base + QStringLiteral(".jpg"));
     if (jpg.open(QIODevice::ReadOnly))
         return decodeJpeg(jpg.readAll());
     QImage img(base + QStringLiteral(".png"));
-    if (!img.isNull())
+    if (img.isNull())
+        img = QImage(base + QStringLiteral(".gif"));
+    if (img.isNull() || ratioKey(ratio) == 100)
         return img;
-    return QImage(base + QStringLiteral(".gif"));
+    // A denser screen takes the double-size file, brought down to the exact
+    // ratio where it differs from 2 (shrinking keeps the edges sharp).
+    QImage dense(base + QStringLiteral("@2x.png"));
+    if (dense.isNull())
+        return img;
+    const QSize size(int(std::ceil(img.width() * ratio)), int(std::ceil(img.height() * ratio)));
+    if (dense.size() != size)
+        dense = dense.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    dense.setDevicePixelRatio(ratio);
+    return dense;
 }
 
 QImage unpack(const Baked &b)
@@ -71,10 +97,18 @@ QStringList bakedPictureNames()
     return names;
 }
 
-QImage drawPicture(const QString &name)
+QImage drawPicture(const QString &name, qreal ratio)
 {
-    const PictureMaker maker = registry().makers.value(name.toLower(), nullptr);
-    return maker ? maker() : QImage();
+    return registry().makers.value(name.toLower())(ratio);
+}
+
+QImage pictureBitmap(int width, int height, qreal ratio, const QColor &fill, QImage::Format format)
+{
+    const qreal r = ratio > 0 ? ratio : 1.0;
+    QImage img(qMax(1, int(std::ceil(width * r))), qMax(1, int(std::ceil(height * r))), format);
+    img.setDevicePixelRatio(r);
+    img.fill(fill);
+    return img;
 }
 
 QByteArray packPicture(const QImage &image)
@@ -82,31 +116,49 @@ QByteArray packPicture(const QImage &image)
     return qCompress(image.constBits(), int(image.sizeInBytes()), 9);
 }
 
-PictureRegistration::PictureRegistration(const char *name, PictureMaker maker, int number)
+namespace {
+void registerMaker(const char *name, Maker maker, int number)
 {
     const QString lower = QString::fromLatin1(name).toLower();
     registry().makers.insert(lower, maker);
     if (number != 0)
         registry().numbers.insert(number, lower);
 }
+} // namespace
 
-const QImage &picture(const QString &name)
+PictureRegistration::PictureRegistration(const char *name, PictureMaker maker, int number)
+{
+    registerMaker(name, Maker{maker, nullptr}, number);
+}
+
+PictureRegistration::PictureRegistration(const char *name, FixedMaker maker, int number)
+{
+    registerMaker(name, Maker{nullptr, maker}, number);
+}
+
+const QImage &picture(const QString &name, qreal ratio)
 {
     Registry &r = registry();
     const QString lower = name.toLower();
-    auto it = r.made.find(lower);
+    const int key = ratioKey(ratio);
+    auto it = r.made.find({lower, key});
     if (it == r.made.end()) {
         QImage img;
-        if (auto baked = r.baked.constFind(lower); baked != r.baked.constEnd())
-            img = unpack(*baked);
+        if (key == 100)
+            if (auto baked = r.baked.constFind(lower); baked != r.baked.constEnd())
+                img = unpack(*baked);
         if (img.isNull()) {
-            const PictureMaker maker = r.makers.value(lower, nullptr);
-            img = maker ? maker() : loadEmbedded(lower);
+            const Maker maker = r.makers.value(lower);
+            img = maker ? maker(key / 100.0) : loadEmbedded(lower, key / 100.0);
         }
-        it = r.made.insert(lower, img);
+        if (!img.isNull())
+            r.names.insert(img.cacheKey(), lower);
+        it = r.made.insert({lower, key}, img);
     }
     return *it;
 }
+
+const QImage &picture(const QString &name) { return picture(name, 1.0); }
 
 const QImage &picture(int number)
 {
@@ -114,6 +166,36 @@ const QImage &picture(int number)
     const QString name = registry().numbers.value(number);
     return name.isEmpty() ? none : picture(name);
 }
+
+const QImage &atRatio(const QImage &image, qreal ratio)
+{
+    if (image.isNull() || ratioKey(image.devicePixelRatio()) == ratioKey(ratio))
+        return image;
+    const Registry &r = registry();
+    const auto name = r.names.constFind(image.cacheKey());
+    if (name == r.names.constEnd())
+        return image;
+    const QImage &sibling = picture(*name, ratio);
+    return sibling.isNull() ? image : sibling;
+}
+
+namespace {
+GrowthWatcher &growthWatcher()
+{
+    static GrowthWatcher watcher;
+    return watcher;
+}
+} // namespace
+
+void setGrowthWatcher(GrowthWatcher watcher) { growthWatcher() = std::move(watcher); }
+
+void noteDrawn(const QImage &image, qreal surfaceRatio)
+{
+    if (growthWatcher() && !image.isNull() && ratioKey(image.devicePixelRatio()) < ratioKey(surfaceRatio))
+        growthWatcher()(image, surfaceRatio);
+}
+
+QString pictureName(const QImage &image) { return registry().names.value(image.cacheKey()); }
 
 namespace {
 struct JpegError {
