@@ -1,0 +1,68 @@
+// The parts of a painted surface as a screen reader finds them.
+#include "ui/accessibleparts.h"
+
+#include <QAccessible>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// A row of three cells 10 px wide whose values the test changes.
+struct Row {
+    QStringList values{QStringLiteral("1"), QString(), QStringLiteral("3")};
+    std::unique_ptr<QWidget> surface = std::make_unique<QWidget>();
+    Row()
+    {
+        surface->resize(30, 10);
+        ui::setAccessibleParts(surface.get(), QStringLiteral("Reihe"), [this] {
+            QList<ui::AccessiblePart> parts;
+            for (int i = 0; i < values.size(); ++i)
+                parts.append({QStringLiteral("Feld %1").arg(i + 1), values[i], QRect(10 * i, 0, 10, 10)});
+            return parts;
+        });
+    }
+};
+
+} // namespace
+
+TEST(AccessibleParts, SurfaceListsItsPartsWithNameValueAndPlace)
+{
+    Row row;
+    QAccessibleInterface *surface = QAccessible::queryAccessibleInterface(row.surface.get());
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->text(QAccessible::Name), QStringLiteral("Reihe"));
+    EXPECT_EQ(surface->role(), QAccessible::Table);
+    ASSERT_EQ(surface->childCount(), 3);
+    struct Case {
+        int index;
+        const char *name;
+        const char *value;
+    };
+    for (const Case &c : {Case{0, "Feld 1", "1"}, Case{1, "Feld 2", ""}, Case{2, "Feld 3", "3"}}) {
+        QAccessibleInterface *part = surface->child(c.index);
+        ASSERT_NE(part, nullptr);
+        EXPECT_EQ(part->text(QAccessible::Name), QString::fromUtf8(c.name));
+        EXPECT_EQ(part->text(QAccessible::Value), QString::fromUtf8(c.value));
+        EXPECT_EQ(part->role(), QAccessible::Cell);
+        EXPECT_EQ(part->parent(), surface);
+        EXPECT_EQ(surface->indexOfChild(part), c.index);
+        EXPECT_EQ(part->rect(), QRect(row.surface->mapToGlobal(QPoint(10 * c.index, 0)), QSize(10, 10)));
+    }
+    EXPECT_EQ(surface->child(3), nullptr);
+    EXPECT_EQ(surface->childAt(row.surface->mapToGlobal(QPoint(25, 5)).x(), row.surface->mapToGlobal(QPoint(25, 5)).y()),
+              surface->child(2));
+}
+
+TEST(AccessibleParts, ValuesAreReadAnewAndPartsDieWithTheSurface)
+{
+    auto row = std::make_unique<Row>();
+    QAccessibleInterface *surface = QAccessible::queryAccessibleInterface(row->surface.get());
+    QAccessibleInterface *second = surface->child(1);
+    const QAccessible::Id id = QAccessible::uniqueId(second);
+    row->values[1] = QStringLiteral("7");
+    ui::accessiblePartsChanged(row->surface.get());
+    EXPECT_EQ(second->text(QAccessible::Value), QStringLiteral("7"));
+    row.reset();
+    EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr);
+}

@@ -1,0 +1,165 @@
+#include "ui/accessibleparts.h"
+
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+namespace ui {
+
+namespace {
+
+struct PartsSpec {
+    AccessiblePartList parts;
+    QAccessible::Role role = QAccessible::Cell;
+};
+
+QHash<const QObject *, PartsSpec> &specs()
+{
+    static QHash<const QObject *, PartsSpec> s;
+    return s;
+}
+
+class SurfaceInterface;
+
+// One part: it has no object of its own and asks its surface for its data.
+class PartInterface : public QAccessibleInterface {
+public:
+    PartInterface(SurfaceInterface *surface, int index) : surface_(surface), index_(index) {}
+    bool isValid() const override;
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override;
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override;
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+    int index() const { return index_; }
+
+private:
+    SurfaceInterface *surface_;
+    int index_;
+};
+
+class SurfaceInterface : public QAccessibleWidget {
+public:
+    SurfaceInterface(QWidget *w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+    ~SurfaceInterface() override
+    {
+        for (QAccessible::Id id : ids_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    QList<AccessiblePart> parts() const
+    {
+        const auto it = specs().constFind(object());
+        return it == specs().constEnd() || !it->parts ? QList<AccessiblePart>() : it->parts();
+    }
+    QAccessible::Role partRole() const { return specs().value(object()).role; }
+    AccessiblePart part(int index) const
+    {
+        const QList<AccessiblePart> all = parts();
+        return index >= 0 && index < all.size() ? all[index] : AccessiblePart{};
+    }
+    QPoint origin() const { return widget()->mapToGlobal(QPoint(0, 0)); }
+
+    int childCount() const override { return int(parts().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        while (int(ids_.size()) <= index) {
+            auto *part = new PartInterface(const_cast<SurfaceInterface *>(this), int(ids_.size()));
+            ids_.push_back(QAccessible::registerAccessibleInterface(part));
+        }
+        return QAccessible::accessibleInterface(ids_[std::size_t(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (std::size_t i = 0; i < ids_.size(); ++i)
+            if (QAccessible::accessibleInterface(ids_[i]) == child)
+                return int(i);
+        return -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
+        const QList<AccessiblePart> all = parts();
+        for (int i = 0; i < all.size(); ++i)
+            if (all[i].rect.contains(local))
+                return child(i);
+        return nullptr;
+    }
+
+private:
+    mutable std::vector<QAccessible::Id> ids_;
+};
+
+bool PartInterface::isValid() const { return index_ < surface_->childCount(); }
+QWindow *PartInterface::window() const { return surface_->window(); }
+QAccessibleInterface *PartInterface::parent() const { return surface_; }
+QString PartInterface::text(QAccessible::Text t) const
+{
+    const AccessiblePart p = surface_->part(index_);
+    switch (t) {
+    case QAccessible::Name: return p.name;
+    case QAccessible::Value: return p.value;
+    case QAccessible::Description: return p.value.isEmpty() ? QStringLiteral("leer") : p.value;
+    default: return {};
+    }
+}
+QRect PartInterface::rect() const
+{
+    const AccessiblePart p = surface_->part(index_);
+    return p.rect.translated(surface_->origin());
+}
+QAccessible::Role PartInterface::role() const { return surface_->partRole(); }
+QAccessible::State PartInterface::state() const
+{
+    QAccessible::State s;
+    s.readOnly = true;
+    return s;
+}
+
+QAccessibleInterface *factory(const QString &, QObject *object)
+{
+    if (!object || !object->isWidgetType() || !specs().contains(object))
+        return nullptr;
+    // Cells make a table, items a list; anything else is a group of parts.
+    const QAccessible::Role partRole = specs().value(object).role;
+    const QAccessible::Role role = partRole == QAccessible::Cell       ? QAccessible::Table
+                                   : partRole == QAccessible::ListItem ? QAccessible::List
+                                                                       : QAccessible::Grouping;
+    return new SurfaceInterface(static_cast<QWidget *>(object), role);
+    return nullptr;
+}
+
+} // namespace
+
+void setAccessibleParts(QWidget *surface, const QString &name, AccessiblePartList parts, QAccessible::Role role)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&factory);
+        return true;
+    }();
+    (void)installed;
+    specs().insert(surface, PartsSpec{std::move(parts), role});
+    QObject::connect(surface, &QObject::destroyed, [](QObject *o) { specs().remove(o); });
+    surface->setAccessibleName(name);
+}
+
+void accessiblePartsChanged(QWidget *surface)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent e(surface, QAccessible::VisibleDataChanged);
+    QAccessible::updateAccessibility(&e);
+}
+
+} // namespace ui

@@ -1,0 +1,30 @@
+#pragma once
+// Parts of a painted surface that a screen reader reads one by one: the cells
+// of a grid, the columns of a card. The surface stays one widget; its
+// accessible interface lists the parts as children with a name, a value and
+// a place, asking the window for them whenever a screen reader looks.
+#include <QAccessible>
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace ui {
+
+struct AccessiblePart {
+    QString name;  // what the part is: "Zeile 3, Spalte 5"
+    QString value; // what it shows now: "7", or empty
+    QRect rect;    // where it stands, in the surface's pixels
+};
+
+using AccessiblePartList = std::function<QList<AccessiblePart>()>;
+
+// Gives the surface its accessible name and its parts.
+void setAccessibleParts(QWidget *surface, const QString &name, AccessiblePartList parts,
+                        QAccessible::Role role = QAccessible::Cell);
+// Tells a screen reader that what the parts show has changed.
+void accessiblePartsChanged(QWidget *surface);
+
+} // namespace ui
