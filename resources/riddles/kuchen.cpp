@@ -154,10 +154,9 @@ void drawBee(QPainter &p, QPointF at)
     p.restore();
 }
 
-QImage drawKuchen()
+QImage drawKuchen(qreal ratio)
 {
-    QImage img(kWidth, kHeight, QImage::Format_RGB32);
-    img.fill(Qt::white);
+    QImage img = ui::pictureBitmap(kWidth, kHeight, ratio, Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     drawPlate(p);

@@ -51,10 +51,9 @@ QPolygonF pentagramOutline()
 }
 
 namespace {
-QImage drawPentagram()
+QImage drawPentagram(qreal ratio)
 {
-    QImage img(kWidth, kHeight, QImage::Format_RGB32);
-    img.fill(Qt::white);
+    QImage img = ui::pictureBitmap(kWidth, kHeight, ratio, Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
 

@@ -118,10 +118,9 @@ void lamp(QPainter &p, int y, const QString &name)
     p.drawText(QRect(282, y - 32, 60, 16), Qt::AlignHCenter | Qt::AlignVCenter, name);
 }
 
-QImage drawSchaltung()
+QImage drawSchaltung(qreal ratio)
 {
-    QImage img(kWidth, kHeight, QImage::Format_RGB32);
-    img.fill(Qt::white);
+    QImage img = ui::pictureBitmap(kWidth, kHeight, ratio, Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);

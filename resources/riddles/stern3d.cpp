@@ -8,10 +8,9 @@
 
 namespace {
 
-QImage drawStern()
+QImage drawStern(qreal ratio)
 {
-    QImage img(138, 150, QImage::Format_RGB32);
-    img.fill(Qt::white);
+    QImage img = ui::pictureBitmap(138, 150, ratio, Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(69, 84);

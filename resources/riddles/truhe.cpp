@@ -278,10 +278,9 @@ void drawGlint(QPainter &p, QPointF at, qreal size)
     p.drawPolygon(star);
 }
 
-QImage drawTruhe()
+QImage drawTruhe(qreal ratio)
 {
-    QImage img(kWidth, kHeight, QImage::Format_RGB32);
-    img.fill(Qt::white);
+    QImage img = ui::pictureBitmap(kWidth, kHeight, ratio, Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     drawShadow(p);
