@@ -49,7 +49,13 @@ int main(int argc, char **argv)
     ui::choosePlatform();
     QApplication app(qtArgc, argv);
     ui::initApplication(app);
-    app.setWindowIcon(QIcon(QPixmap::fromImage(ui::picture(QStringLiteral("MAINICON")))));
+    // The icon at 64 px and, for a dense screen or a large task bar, at 128.
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(ui::picture(QStringLiteral("MAINICON"))));
+    QImage large = ui::picture(QStringLiteral("MAINICON"), 2.0);
+    large.setDevicePixelRatio(1.0);
+    icon.addPixmap(QPixmap::fromImage(large));
+    app.setWindowIcon(icon);
 
     Tfadvent calendar(&createDoorWindow);
     closeOnSignal(calendar);

@@ -39,7 +39,9 @@ Tfadvent::Tfadvent(std::function<QDialog *(int)> open) : open_(std::move(open))
     pb3_ = new ui::PaintBox(this, QRect(0, 0, kClientWidth, kClientHeight));
     pb3_->onPaint = [this](ui::Canvas &c) { PB3Paint(c); };
     pb3_->setKeepsImage(false); // painted seldom: no need to hold 1.6 MB between paints
+    pb3_->setAccessibleName(QStringLiteral("Adventskalender mit 24 Türen"));
     image1_ = new ui::PictureBox(this, 400, 8, ui::picture(QStringLiteral("GARLAND")));
+    image1_->setAccessibleName(QStringLiteral("Girlande"));
 
     for (int door = 1; door <= 24; ++door) {
         auto *b = ui::makeButton(this, QRect(0, 0, 97, 25), doorInfo(door).buttonCaption);
@@ -47,6 +49,7 @@ Tfadvent::Tfadvent(std::function<QDialog *(int)> open) : open_(std::move(open))
         connect(b, &QPushButton::clicked, this, [this, b] { Button1Click(b); });
         buttons_[std::size_t(door - 1)] = b;
     }
+    nameDoors();
     // A valid order before the first paint; FormActivate shuffles it.
     for (int k = 1; k <= 24; ++k)
         DoorOrder[std::size_t(k)] = k;
@@ -82,8 +85,22 @@ void Tfadvent::FormActivate()
     pb3_->update();
 }
 
+// A screen reader hears each door's number and name, and whether it is solved.
+void Tfadvent::nameDoors() const
+{
+    for (int door = 1; door <= 24; ++door) {
+        QString name = QStringLiteral("Tür %1: %2").arg(door).arg(doorInfo(door).buttonCaption);
+        if (IsDoorSolved(door))
+            name += QStringLiteral(", gelöst");
+        QPushButton *b = buttons_[std::size_t(door - 1)];
+        if (b->accessibleName() != name)
+            b->setAccessibleName(name);
+    }
+}
+
 void Tfadvent::PB3Paint(ui::Canvas &c) const
 {
+    nameDoors();
     const int w = c.width() / 7;
     const int h = (c.height() - 30) / 5;
 
@@ -162,5 +179,6 @@ void Tfadvent::ShowForm(const WindowFactory &make)
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     activateWindow();
+    nameDoors();
     pb3_->update();
 }

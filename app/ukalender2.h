@@ -41,6 +41,7 @@ protected:
     bool event(QEvent *e) override;
 
 private:
+    void nameDoors() const;
     std::function<QDialog *(int)> open_;
     ui::PaintBox *pb3_;
     ui::PictureBox *image1_;

@@ -155,11 +155,10 @@ void drawEye(QPainter &p, QPointF centre, QPointF look)
     p.drawEllipse(pupil + QPointF(-0.6, -0.7), 0.5, 0.5);
 }
 
-QImage drawDigit(int digit)
+QImage drawDigit(int digit, qreal ratio)
 {
     const DigitShape &s = shapes()[std::size_t(digit)];
-    QImage img(s.width, s.height, QImage::Format_RGB32);
-    img.fill(Qt::white);
+    QImage img = ui::pictureBitmap(s.width, s.height, ratio, Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -196,9 +195,9 @@ QImage drawDigit(int digit)
 }
 
 template <int D>
-QImage digitPicture()
+QImage digitPicture(qreal ratio)
 {
-    return drawDigit(D);
+    return drawDigit(D, ratio);
 }
 
 const ui::PictureRegistration z0("Z0", &digitPicture<0>);

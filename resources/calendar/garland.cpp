@@ -144,10 +144,9 @@ void drawBow(QPainter &p, QPointF knot)
     p.drawEllipse(knot, 3, 3);
 }
 
-QImage drawGarland()
+QImage drawGarland(qreal ratio)
 {
-    QImage img(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img = ui::pictureBitmap(kWidth, kHeight, ratio, Qt::transparent, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
 

@@ -4,10 +4,9 @@
 
 namespace {
 
-QImage drawMainIcon()
+QImage drawMainIcon(qreal ratio)
 {
-    QImage img(64, 64, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img = ui::pictureBitmap(64, 64, ratio, Qt::transparent, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&img);
     pictures::drawStar3D(p, QPointF(32, 34.5), 32);
     return img;

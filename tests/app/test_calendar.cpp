@@ -6,6 +6,7 @@
 #include "ui/pictures.h"
 #include "ui/window.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QPointer>
 #include <QPushButton>
@@ -172,6 +173,26 @@ TEST_F(Calendar, DoorButtonOpensItsWindowAndRestoresTheCalendar)
     EXPECT_FALSE(calendar->windowState() & Qt::WindowMinimized);
     EXPECT_EQ(calendar->DoorOrder, order);
     EXPECT_FALSE(IsDoorSolved(5));
+}
+
+TEST_F(Calendar, DoorButtonsTellAScreenReaderTheirDoorAndWhetherItIsSolved)
+{
+    SolvedDoors.fill(0);
+    open();
+    auto nameOf = [&](int door) {
+        return QAccessible::queryAccessibleInterface(calendar->button(door))->text(QAccessible::Name);
+    };
+    EXPECT_EQ(nameOf(5), QStringLiteral("Tür 5: Enkelkinder"));
+    EXPECT_EQ(nameOf(21), QStringLiteral("Tür 21: Zahlenrätsel"));
+    // A door won in its window says so once the calendar is back.
+    closeNextModal();
+    calendar->ShowForm([] {
+        MarkDoorSolved(21);
+        return new QDialog;
+    });
+    EXPECT_EQ(nameOf(21), QStringLiteral("Tür 21: Zahlenrätsel, gelöst"));
+    EXPECT_EQ(nameOf(5), QStringLiteral("Tür 5: Enkelkinder"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(calendar->button(21))->role(), QAccessible::Button);
 }
 
 TEST_F(Calendar, ShowFormDestroysTheWindowHoweverItCloses)
