@@ -21,7 +21,9 @@
 //   g++ -std=c++20 -O2 -fPIC resources/riddles/generators/hausnummern.cpp -o /tmp/hausnummern $(pkg-config --cflags --libs Qt6Gui)
 //   QT_QPA_PLATFORM=offscreen /tmp/hausnummern resources/riddles/pictures
 //
-// It also writes /tmp/hausnummern-4x.png, the picture at four times the size.
+// It writes hausnummern.png (103 x 193) and hausnummern@2x.png (206 x 386),
+// the same plates drawn at twice the resolution for dense screens, and
+// /tmp/hausnummern-4x.png, the small picture grown four times for a look.
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -31,6 +33,7 @@
 #include <QPainterPath>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -145,7 +148,9 @@ void drawPlate(QPainter &p, int centreY, const Plate &plate, bool &ok)
     p.drawPath(digits);
 }
 
-QImage drawHouseNumbers(bool &ok)
+// The picture at a pixel ratio: its painter works in the 103 x 193 pixels of
+// the small picture whatever the ratio, so every shape lands at the same place.
+QImage drawHouseNumbers(qreal ratio, bool &ok)
 {
     const Plate plates[5] = {
         {QStringLiteral("DejaVu Sans"), QStringLiteral("\u0661\u0662\u0667")},      // 127
@@ -154,12 +159,16 @@ QImage drawHouseNumbers(bool &ok)
         {QString(), QString()},                                                     // 80, Maya
         {QStringLiteral("Lohit Devanagari"), QStringLiteral("\u0967\u0969\u096D")}, // 137
     };
-    QImage img(kWidth, kHeight, QImage::Format_RGB32);
+    QImage img(qRound(kWidth * ratio), qRound(kHeight * ratio), QImage::Format_RGB32);
+    img.setDevicePixelRatio(ratio);
     img.fill(Qt::white);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    for (int i = 0; i < 5; ++i)
-        drawPlate(p, kCentres[i], plates[i], ok);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        for (int i = 0; i < 5; ++i)
+            drawPlate(p, kCentres[i], plates[i], ok);
+    }
+    img.setDevicePixelRatio(1); // the file holds plain pixels
     return img;
 }
 
@@ -170,17 +179,20 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     bool ok = true;
-    const QImage img = drawHouseNumbers(ok);
+    const QImage img = drawHouseNumbers(1, ok);
+    const QImage dense = drawHouseNumbers(2, ok);
     if (!ok) {
         std::fprintf(stderr, "a font lacks a digit: install fonts-lohit-deva and fonts-lohit-taml\n");
         return 1;
     }
-    const QString path = dir + QStringLiteral("/hausnummern.png");
-    if (!img.save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return 2;
+    for (const auto &[picture, name] : {std::pair{&img, "hausnummern.png"}, std::pair{&dense, "hausnummern@2x.png"}}) {
+        const QString path = dir + QLatin1Char('/') + QLatin1String(name);
+        if (!picture->save(path)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 2;
+        }
+        std::printf("wrote %s\n", qPrintable(path));
     }
     img.scaled(img.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(QStringLiteral("/tmp/hausnummern-4x.png"));
-    std::printf("wrote %s\n", qPrintable(path));
     return 0;
 }
