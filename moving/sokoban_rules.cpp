@@ -27,6 +27,7 @@ const QStringList &StoreRoom::levelList()
 
 bool StoreRoom::load(const QStringList &levelList, int number)
 {
+    history_.clear();
     for (auto &row : store_)
         row.fill(kWall);
     const qsizetype header = levelList.indexOf(QStringLiteral("[%1").arg(number));
@@ -95,17 +96,39 @@ bool StoreRoom::step(int dc, int dr)
         return false;
     const int ac = elfColumn_ + dc, ar = elfRow_ + dr;
     const int bc = ac + dc, br = ar + dr;
+    bool pushed = false;
     if (isFree(at(ac, ar))) {
         store(ac, ar) = kElf;
     } else if (at(ac, ar) == kBox && isFree(at(bc, br))) {
         store(bc, br) = kBox;
         store(ac, ar) = kElf;
+        pushed = true;
     } else {
         return false;
     }
-    store(elfColumn_, elfRow_) = isPlace(elfColumn_, elfRow_) ? kPlace : kFloor;
+    clear(elfColumn_, elfRow_);
     elfColumn_ = ac;
     elfRow_ = ar;
+    history_.push_back({static_cast<signed char>(dc), static_cast<signed char>(dr), pushed});
+    return true;
+}
+
+bool StoreRoom::undo()
+{
+    if (history_.empty())
+        return false;
+    const Step last = history_.back();
+    history_.pop_back();
+    const int c = elfColumn_, r = elfRow_;
+    if (last.pushed) {
+        clear(c + last.dc, r + last.dr);
+        store(c, r) = kBox;
+    } else {
+        clear(c, r);
+    }
+    elfColumn_ = c - last.dc;
+    elfRow_ = r - last.dr;
+    store(elfColumn_, elfRow_) = kElf;
     return true;
 }
 

@@ -11,11 +11,15 @@
 // it; a wall, or a box with a wall or a box behind it, stops him. The room is
 // in order when every target place holds a box.
 //
+// Every step is remembered until the next load, so the elf can take his
+// steps back one by one, a box he pushed coming back with him.
+//
 // Levels are read from a level list: a header "[n", up to 16 rows, then the
 // next header or the end marker "[#". "*" is a box on a place and ":" the
 // elf on a place. Short levels are moved to the vertical middle.
 #include <QStringList>
 #include <array>
+#include <vector>
 
 class StoreRoom {
 public:
@@ -35,7 +39,7 @@ public:
     static const QStringList &levelList();
 
     // Walls everywhere, then the level "[number]" from the list. False when
-    // the list has no such level (the room stays all wall).
+    // the list has no such level (the room stays all wall). Forgets every step.
     bool load(const QStringList &levelList, int number);
 
     // One step of the elf by (dc, dr); false when a wall or a blocked box
@@ -45,6 +49,13 @@ public:
     bool right() { return step(1, 0); }
     bool up() { return step(0, -1); }
     bool down() { return step(0, 1); }
+
+    // Takes back the last step: the elf goes back to the cell he came from
+    // and a box he pushed with that step comes back into the cell he stood
+    // on. False at the start of the level (nothing changes then).
+    bool undo();
+    // How many steps undo can take back.
+    int stepsTaken() const { return int(history_.size()); }
 
     // Every target place holds a box.
     bool isSolved() const;
@@ -63,8 +74,17 @@ private:
     char &store(int column, int row) { return store_[std::size_t(row)][std::size_t(column)]; }
     char &floor(int column, int row) { return floor_[std::size_t(row)][std::size_t(column)]; }
 
+    // One step: its direction and whether it pushed a box.
+    struct Step {
+        signed char dc;
+        signed char dr;
+        bool pushed;
+    };
+    void clear(int column, int row) { store(column, row) = isPlace(column, row) ? kPlace : kFloor; }
+
     Grid store_{};
     Grid floor_{};
     int elfColumn_ = 0;
     int elfRow_ = 0;
+    std::vector<Step> history_;
 };

@@ -1,8 +1,10 @@
 // The box-pushing rules without a window: reading levels, the elf's steps and
-// pushes, the target places under him and under the boxes, a full solution.
+// pushes, the target places under him and under the boxes, taking steps back,
+// a full solution.
 #include "moving/sokoban_rules.h"
 #include "sokoban_solution.h"
 
+#include <QPoint>
 #include <gtest/gtest.h>
 #include <cstring>
 #include <ostream>
@@ -137,6 +139,122 @@ TEST(StoreRoom, ALevelEndsAtSixteenRowsOrTheNextHeader)
     EXPECT_EQ(room.boxCount(), 0);
     EXPECT_FALSE(room.load(StoreRoom::levelList(), 52));
     EXPECT_EQ(room.at(1, 8), 'M');
+}
+
+// Moves: l, r, u, d step; z takes the last step back.
+struct UndoCase {
+    const char *name;
+    QStringList level;
+    std::string moves;
+    Rows after;
+    bool undone;       // the last z took a step back
+    int stepsTaken;    // what is left to take back
+    QPoint elf;        // column, row in the level's own rows
+};
+
+void PrintTo(const UndoCase &k, std::ostream *os) { *os << k.name; }
+
+class Undo : public ::testing::TestWithParam<UndoCase> {};
+
+TEST_P(Undo, Room)
+{
+    const UndoCase &k = GetParam();
+    StoreRoom room = roomOf(k.level);
+    const int first = (StoreRoom::kLevelRows - int(k.level.size())) / 2 + 1;
+    bool undone = false;
+    for (char m : k.moves) {
+        if (m == 'z')
+            undone = room.undo();
+        else
+            m == 'l' ? room.left() : m == 'r' ? room.right() : m == 'u' ? room.up() : room.down();
+    }
+    EXPECT_EQ(rowsOf(room, first, first + int(k.level.size()) - 1), k.after);
+    EXPECT_EQ(undone, k.undone);
+    EXPECT_EQ(room.stepsTaken(), k.stepsTaken);
+    EXPECT_EQ(room.elfColumn(), k.elf.x());
+    EXPECT_EQ(room.elfRow(), k.elf.y() + first - 1);
+    // The places are where the level put them, whatever stands on them.
+    for (int r = 0; r < int(k.level.size()); ++r)
+        for (int c = 0; c < int(k.level[r].size()); ++c) {
+            const char ch = k.level[r][c].toLatin1();
+            EXPECT_EQ(room.isPlace(c + 1, r + first), ch == '-' || ch == '*' || ch == ':') << c + 1 << "," << r + 1;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StoreRoom, Undo,
+    ::testing::Values(
+        UndoCase{"AStepGoesBack", {"MMMMM", "Ms  M", "MMMMM"}, "rz", {"MMMMM", "Ms  M", "MMMMM"}, true, 0, {2, 2}},
+        UndoCase{"APushGoesBackWithItsBox", {"MMMMMM", "MsX  M", "MMMMMM"}, "rz", {"MMMMMM", "MsX  M", "MMMMMM"}, true,
+                 0, {2, 2}},
+        UndoCase{"APushOntoAPlaceGoesBackAndThePlaceShows", {"MMMMM", "MsX-M", "MMMMM"}, "rz",
+                 {"MMMMM", "MsX-M", "MMMMM"}, true, 0, {2, 2}},
+        UndoCase{"APushOffAPlacePutsTheBoxBackOnIt", {"MMMMMM", "Ms*  M", "MMMMMM"}, "rz",
+                 {"MMMMMM", "MsX  M", "MMMMMM"}, true, 0, {2, 2}},
+        UndoCase{"TwoStepsOffAPlaceOneBack", {"MMMMM", "M:  M", "MMMMM"}, "rrz", {"MMMMM", "M-s M", "MMMMM"}, true,
+                 1, {3, 2}},
+        UndoCase{"LeavingAPlaceTakenBack", {"MMMMM", "M:  M", "MMMMM"}, "rz", {"MMMMM", "Ms  M", "MMMMM"}, true, 0,
+                 {2, 2}},
+        UndoCase{"OneStepAPress", {"MMMMMMM", "Ms X  M", "MMMMMMM"}, "rrrzz", {"MMMMMMM", "M sX  M", "MMMMMMM"}, true,
+                 1, {3, 2}},
+        UndoCase{"UpAndDownPushesGoBack", {"MMM", "M M", "MXM", "MsM", "M M", "MMM"}, "uzdz",
+                 {"MMM", "M M", "MXM", "MsM", "M M", "MMM"}, true, 0, {2, 4}},
+        UndoCase{"AtTheStartNothingHappens", {"MMMMM", "MsX M", "MMMMM"}, "z", {"MMMMM", "MsX M", "MMMMM"}, false, 0,
+                 {2, 2}},
+        UndoCase{"NoFurtherThanTheStart", {"MMMMM", "MsX M", "MMMMM"}, "rzz", {"MMMMM", "MsX M", "MMMMM"}, false, 0,
+                 {2, 2}},
+        UndoCase{"AStepAgainstAWallIsNotRemembered", {"MMMMM", "M sXM", "MMMMM"}, "rlz", {"MMMMM", "M sXM", "MMMMM"},
+                 true, 0, {3, 2}},
+        UndoCase{"ABlockedPushIsNotRemembered", {"MMMMMMM", "M sXXMM", "MMMMMMM"}, "rz",
+                 {"MMMMMMM", "M sXXMM", "MMMMMMM"}, false, 0, {3, 2}}),
+    [](const ::testing::TestParamInfo<UndoCase> &info) { return std::string(info.param.name); });
+
+TEST(StoreRoom, ALoadForgetsTheSteps)
+{
+    StoreRoom room;
+    room.load(StoreRoom::levelList(), 51);
+    ASSERT_TRUE(room.right());
+    ASSERT_TRUE(room.up());
+    EXPECT_EQ(room.stepsTaken(), 2);
+    ASSERT_TRUE(room.load(StoreRoom::levelList(), 51));
+    EXPECT_EQ(room.stepsTaken(), 0);
+    EXPECT_FALSE(room.undo());
+    EXPECT_EQ(room.elfColumn(), 5);
+    EXPECT_EQ(room.at(6, 5), StoreRoom::kBox);
+    // A level that is not in the list forgets them too.
+    ASSERT_TRUE(room.right());
+    EXPECT_FALSE(room.load(StoreRoom::levelList(), 52));
+    EXPECT_FALSE(room.undo());
+    EXPECT_EQ(room.at(5, 5), StoreRoom::kWall);
+}
+
+TEST(StoreRoom, TheSolutionTakenBackStepByStepEndsAtTheStart)
+{
+    StoreRoom room;
+    room.load(StoreRoom::levelList(), 51);
+    const Rows start = rowsOf(room, 1, 16);
+    const std::size_t n = std::strlen(kLevel51Solution);
+    for (std::size_t i = 0; i < n; ++i) {
+        const char lower = char(kLevel51Solution[i] | 0x20);
+        const int dc = lower == 'l' ? -1 : lower == 'r' ? 1 : 0;
+        const int dr = lower == 'u' ? -1 : lower == 'd' ? 1 : 0;
+        // Every move, taken back at once, leaves the room as it was.
+        const Rows before = rowsOf(room, 1, 16);
+        ASSERT_TRUE(room.step(dc, dr)) << "move " << i;
+        ASSERT_TRUE(room.undo()) << "move " << i;
+        ASSERT_EQ(rowsOf(room, 1, 16), before) << "move " << i;
+        ASSERT_TRUE(room.step(dc, dr)) << "move " << i;
+    }
+    ASSERT_TRUE(room.isSolved());
+    EXPECT_EQ(room.stepsTaken(), int(n));
+    for (std::size_t i = 0; i < n; ++i)
+        ASSERT_TRUE(room.undo()) << "back " << i;
+    EXPECT_FALSE(room.undo());
+    EXPECT_EQ(rowsOf(room, 1, 16), start);
+    EXPECT_EQ(room.elfColumn(), 5);
+    EXPECT_EQ(room.elfRow(), 5);
+    EXPECT_EQ(room.boxCount(), 15);
+    EXPECT_FALSE(room.isSolved());
 }
 
 TEST(StoreRoom, TheSolutionReplayedSolvesLevel51OnlyWithItsLastPush)
