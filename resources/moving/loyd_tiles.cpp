@@ -5,7 +5,9 @@
 // bevel along the top and left edges, a dark one along the bottom and right,
 // mitred at the corners, round a gently shaded face with a faint grain, as a
 // painted wooden block looks. The window paints the block's number on it.
-// Like the classic bitmaps, each keeps to at most 256 colours.
+// Like the classic bitmaps, each keeps to at most 256 colours. On a denser
+// screen the same shapes are drawn with the screen's pixels: the bevel lines
+// and grain keep their logical width, and their edges stay hard.
 #include "ui/pictures.h"
 
 #include <QImage>
@@ -37,9 +39,9 @@ void bevelSide(QPainter &p, const QPolygon &outer, const QPolygon &inner, const 
     p.drawPolygon(inner);
 }
 
-QImage drawTile(int width, int height)
+QImage drawTile(int width, int height, qreal ratio)
 {
-    QImage img(width, height, QImage::Format_RGB32);
+    QImage img = ui::pictureBitmap(width, height, ratio, kFaceLight);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
@@ -48,7 +50,7 @@ QImage drawTile(int width, int height)
     QLinearGradient face(0, 0, width, height);
     face.setColorAt(0.0, kFaceLight);
     face.setColorAt(1.0, kFaceDark);
-    p.fillRect(img.rect(), face);
+    p.fillRect(QRect(0, 0, width, height), face);
     p.setPen(QPen(kGrain, 1));
     for (int k = -height; k < width; k += 9)
         p.drawLine(k, height, k + height / 3, 0);
@@ -76,14 +78,16 @@ QImage drawTile(int width, int height)
     p.end();
 
     // 256 colours, as the classic bitmap had.
-    return img.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither)
-        .convertToFormat(QImage::Format_RGB32);
+    QImage tile = img.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither)
+                      .convertToFormat(QImage::Format_RGB32);
+    tile.setDevicePixelRatio(img.devicePixelRatio());
+    return tile;
 }
 
-QImage drawBigSquare() { return drawTile(2 * kCell, 2 * kCell); }
-QImage drawWideBlock() { return drawTile(2 * kCell, kCell); }
-QImage drawTallBlock() { return drawTile(kCell, 2 * kCell); }
-QImage drawSmallSquare() { return drawTile(kCell, kCell); }
+QImage drawBigSquare(qreal ratio) { return drawTile(2 * kCell, 2 * kCell, ratio); }
+QImage drawWideBlock(qreal ratio) { return drawTile(2 * kCell, kCell, ratio); }
+QImage drawTallBlock(qreal ratio) { return drawTile(kCell, 2 * kCell, ratio); }
+QImage drawSmallSquare(qreal ratio) { return drawTile(kCell, kCell, ratio); }
 
 const ui::PictureRegistration r7007("7007", &drawBigSquare, 7007);
 const ui::PictureRegistration r7008("7008", &drawWideBlock, 7008);

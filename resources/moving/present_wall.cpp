@@ -5,6 +5,10 @@
 // pixel is one of 64 shades of the same blue ramp, so the tile keeps to 256
 // colours as the classic bitmap does. The streaks come from a generator of
 // this file's own, so the tile is the same in every build.
+//
+// On a denser screen every screen pixel takes the streaks where it lies, so
+// they flow as finely as the screen allows; the grain and the edges keep the
+// tile's own pixel size, so the tile looks the same at every density.
 #include "ui/pictures.h"
 
 #include <QColor>
@@ -42,7 +46,7 @@ QRgb shade(int level)
                 int(kDeep.blue() + (kIce.blue() - kDeep.blue()) * t));
 }
 
-QImage drawPresentWall()
+QImage drawPresentWall(qreal ratio)
 {
     Streaks random;
     // Brightness of the bands across the streak direction, smoothed so that
@@ -57,11 +61,20 @@ QImage drawPresentWall()
             sum += raw[std::size_t((i + d + kBands) % kBands)] * (3 - std::abs(d));
         band[std::size_t(i)] = sum / 9.0;
     }
+    // One grain value per pixel of the tile, drawn row by row.
+    std::array<double, kSize * kSize> grain{};
+    for (double &g : grain)
+        g = random.next() - 0.5;
 
-    QImage img(kSize, kSize, QImage::Format_RGB32);
-    for (int y = 0; y < kSize; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
-        for (int x = 0; x < kSize; ++x) {
+    QImage img = ui::pictureBitmap(kSize, kSize, ratio, kDeep);
+    const qreal r = img.devicePixelRatio();
+    for (int dy = 0; dy < img.height(); ++dy) {
+        auto *line = reinterpret_cast<QRgb *>(img.scanLine(dy));
+        const double y = dy / r;
+        const int row = std::min(int(y), kSize - 1);
+        for (int dx = 0; dx < img.width(); ++dx) {
+            const double x = dx / r;
+            const int column = std::min(int(x), kSize - 1);
             // Position across the streaks, with a slow wave so they are not ruled lines.
             const double across = y + kSlant * x + 2.5 * std::sin(x * 0.11 + y * 0.05);
             const int i = int(std::floor(across)) + kSize / 2;
@@ -69,14 +82,13 @@ QImage drawPresentWall()
             const double b0 = band[std::size_t((i % kBands + kBands) % kBands)];
             const double b1 = band[std::size_t(((i + 1) % kBands + kBands) % kBands)];
             const double streak = b0 + (b1 - b0) * f;
-            const double grain = random.next() - 0.5;
-            double level = 20 + 44 * (streak - 0.3) * 1.6 + 6 * grain;
+            double level = 20 + 44 * (streak - 0.3) * 1.6 + 6 * grain[std::size_t(row * kSize + column)];
             // Light top and left edge, dark bottom and right edge.
-            if (x < kBevel || y < kBevel)
+            if (column < kBevel || row < kBevel)
                 level += 12;
-            if (x >= kSize - kBevel || y >= kSize - kBevel)
+            if (column >= kSize - kBevel || row >= kSize - kBevel)
                 level -= 14;
-            line[x] = shade(int(std::lround(level)));
+            line[dx] = shade(int(std::lround(level)));
         }
     }
     return img;
