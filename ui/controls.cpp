@@ -159,6 +159,7 @@ Memo *makeInfoMemo(QWidget *panel, const QRect &geometry, const QStringList &lin
     QPalette grey = memo->palette();
     grey.setColor(QPalette::Base, toQColor(clPanel));
     memo->setPalette(grey);
+    memo->setAccessibleName(QStringLiteral("Aufgabe"));
     return memo;
 }
 

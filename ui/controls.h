@@ -42,7 +42,7 @@ QWidget *makePanel(QWidget *parent, const QRect &geometry, TColor color);
 // The light grey info panel beside a play area, in Verdana 13 px.
 QWidget *makeInfoPanel(QWidget *parent, const QRect &geometry);
 // The story and rules text on an info panel: frameless, on the panel's grey,
-// Verdana 12 px, skipped by Tab.
+// Verdana 12 px, skipped by Tab; a screen reader calls it "Aufgabe".
 Memo *makeInfoMemo(QWidget *panel, const QRect &geometry, const QStringList &lines);
 // A widget's background colour.
 void fillBackground(QWidget *w, TColor color);

@@ -1,5 +1,6 @@
 #include "ui/spinselector.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,6 +15,35 @@ const QColor kButtonLight(255, 255, 255);
 const QColor kButtonShadow(160, 160, 160);
 const QColor kButtonDark(105, 105, 105);
 const QColor kArrow(0, 0, 0);
+
+// A screen reader hears a spin box with its value as shown (base 16) and may
+// step it like the arrow buttons.
+class SpinSelectorAccess : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit SpinSelectorAccess(SpinSelector *s) : QAccessibleWidget(s, QAccessible::SpinBox) {}
+    SpinSelector *selector() const { return static_cast<SpinSelector *>(widget()); }
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        return t == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface *>(this)
+                                                : QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? selector()->text() : QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override { return selector()->value(); }
+    void setCurrentValue(const QVariant &v) override { selector()->setValue(v.toInt()); }
+    QVariant maximumValue() const override { return selector()->maximum(); }
+    QVariant minimumValue() const override { return selector()->minimum(); }
+    QVariant minimumStepSize() const override { return 1; }
+};
+
+QAccessibleInterface *spinSelectorAccess(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("ui::SpinSelector") && object && object->isWidgetType())
+        return new SpinSelectorAccess(static_cast<SpinSelector *>(object));
+    return nullptr;
+}
 } // namespace
 
 SpinSelector::SpinSelector(QWidget *parent, const QRect &geometry, int minimum, int maximum, int value)
@@ -24,6 +54,11 @@ SpinSelector::SpinSelector(QWidget *parent, const QRect &geometry, int minimum, 
     setAutoFillBackground(true);
     repeat_.setSingleShot(false);
     connect(&repeat_, &QTimer::timeout, this, [this] { repeatStep(); });
+    static const bool accessible = [] {
+        QAccessible::installFactory(&spinSelectorAccess);
+        return true;
+    }();
+    (void)accessible;
 }
 
 QString SpinSelector::text() const { return QString::number(value_, 16).toUpper(); }
@@ -42,6 +77,10 @@ void SpinSelector::setValue(int value)
         return;
     value_ = value;
     repaint();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent e(this, value_);
+        QAccessible::updateAccessibility(&e);
+    }
     // The handler may open a message box; a repeat that comes due meanwhile stops.
     inChange_ = true;
     emit changed(value_);

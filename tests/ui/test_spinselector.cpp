@@ -5,6 +5,7 @@
 #include "ui/platform.h"
 #include "ui/spinselector.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QSignalSpy>
@@ -219,4 +220,26 @@ TEST(SpinSelector, DrawsItsTextAndArrows)
               ui::clBlack);
     EXPECT_EQ(testing_support::pixelAt(img, h.spin->downButton().center().x(), h.spin->downButton().center().y()),
               ui::clBlack);
+}
+
+TEST(SpinSelector, ScreenReaderHearsASpinBoxWithItsShownValue)
+{
+    Host h(10);
+    h.spin->setAccessibleName(QStringLiteral("Buchstabe A"));
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(h.spin);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::SpinBox);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Buchstabe A"));
+    EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("A"));
+    QAccessibleValueInterface *v = a->valueInterface();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->maximumValue().toInt(), 10);
+    // Set through the reader, the value is clamped and announced as shown.
+    QSignalSpy changed(h.spin, &SpinSelector::changed);
+    v->setCurrentValue(3);
+    EXPECT_EQ(h.spin->value(), 3);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("3"));
+    v->setCurrentValue(99);
+    EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("A"));
 }

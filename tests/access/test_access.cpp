@@ -1,0 +1,94 @@
+// What a screen reader finds in every window: each button, field, label,
+// memo, list and painted surface has a German name, its caption or the
+// label beside it, never the control's internal name.
+#include "app/doors.h"
+#include "app/ukalender2.h"
+#include "testsupport.h"
+#include "ui/paintbox.h"
+#include "ui/spinselector.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// The controls a player reaches or reads; pure pictures and layout panels are not among them.
+bool isControl(QWidget *w)
+{
+    if (auto *label = qobject_cast<QLabel *>(w))
+        return !label->text().trimmed().isEmpty();
+    return qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w) ||
+           qobject_cast<QTextEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QComboBox *>(w) ||
+           qobject_cast<QAbstractItemView *>(w) || qobject_cast<ui::SpinSelector *>(w) ||
+           qobject_cast<ui::PaintBox *>(w);
+}
+
+// Widgets that belong to another control (a table's scroll bars and its
+// cell editor, a spin box's own field) are read as part of it.
+bool insideAnotherControl(QWidget *w, QWidget *window)
+{
+    for (QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<QAbstractItemView *>(p) || qobject_cast<QAbstractSpinBox *>(p) || qobject_cast<QComboBox *>(p) ||
+            qobject_cast<ui::SpinSelector *>(p) || qobject_cast<QPlainTextEdit *>(p) || qobject_cast<QTextEdit *>(p))
+            return true;
+    return false;
+}
+
+// Every visible control's accessible name; failures name the window and control.
+void checkNames(QWidget *window, const std::string &what)
+{
+    // "D1", "Edit3", "pb1": a name of the code, not of the window.
+    static const QRegularExpression codeLike(QStringLiteral("^[A-Za-z_]+[0-9]+$"));
+    int controls = 0;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window) || !isControl(w) || insideAnotherControl(w, window))
+            continue;
+        ++controls;
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(a, nullptr);
+        const QString name = a->text(QAccessible::Name).trimmed();
+        const std::string who = what + ": " + w->metaObject()->className() + " " + w->objectName().toStdString();
+        EXPECT_FALSE(name.isEmpty()) << who << " has no accessible name";
+        EXPECT_NE(name, w->objectName()) << who << " is named by its internal name";
+        EXPECT_FALSE(codeLike.match(name).hasMatch()) << who << " is named like code: " << name.toStdString();
+        EXPECT_FALSE(name.contains(QLatin1Char('&'))) << who << " keeps its mnemonic mark: " << name.toStdString();
+    }
+    EXPECT_GT(controls, 0) << what << " shows no control at all";
+}
+
+class EveryWindow : public ::testing::TestWithParam<int> {};
+
+} // namespace
+
+TEST(Access, CalendarNamesEveryControl)
+{
+    Tfadvent calendar([](int) { return nullptr; });
+    testing_support::showAndWait(&calendar);
+    checkNames(&calendar, "the calendar");
+}
+
+TEST_P(EveryWindow, NamesEveryControl)
+{
+    const int door = GetParam();
+    testing_support::MessageRecorder messages;
+    testing_support::NoPauses pauses;
+    std::unique_ptr<QDialog> w(createDoorWindow(door));
+    testing_support::showAndWait(w.get());
+    QApplication::processEvents();
+    checkNames(w.get(), "door " + std::to_string(door));
+    w->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Doors, EveryWindow, ::testing::Range(1, 25));
