@@ -106,14 +106,13 @@ Tfdigger::~Tfdigger() { FormDestroy(); }
 
 void Tfdigger::FormDestroy()
 {
-    sprites_.fill(QImage());
     shown_.fill(QImage());
+    shownRatio_ = 0;
 }
 
 void Tfdigger::FormCreate()
 {
-    for (std::size_t i = 0; i < sprites_.size(); ++i)
-        sprites_[i] = ui::picture(kFirstSprite + int(i));
+    fitSpritesTo(devicePixelRatioF());
     digger::openGame(game());
     // Arrow presses made before the window opened (moving about the
     // calendar) are not steps of the elf.
@@ -225,13 +224,8 @@ void Tfdigger::fitSpritesTo(qreal ratio)
     if (ratio == shownRatio_)
         return;
     shownRatio_ = ratio;
-    const int size = qRound(kCellSize * ratio);
-    for (std::size_t i = 0; i < sprites_.size(); ++i) {
-        // Whole pixels grow as blocks, as the pictures were drawn.
-        shown_[i] = sprites_[i].scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                        .convertToFormat(QImage::Format_RGB32);
-        shown_[i].setDevicePixelRatio(ratio);
-    }
+    for (std::size_t i = 0; i < shown_.size(); ++i)
+        shown_[i] = ui::picture(QString::number(kFirstSprite + int(i)), ratio);
 }
 
 void Tfdigger::DrawCell(ui::Canvas &c, int x, int y, char code) const

@@ -47,8 +47,8 @@ public:
 private:
     void FormCreate();
     void FormDestroy(); // gives the sprites back
-    // The sprites at the screen's pixel ratio, made once per ratio, so a
-    // paint never scales them.
+    // Takes the sprites drawn for the screen's pixel ratio, once per ratio,
+    // so that a paint draws them as they are, neither scaled nor looked up.
     void fitSpritesTo(qreal ratio);
 
     QWidget *P2 = nullptr;
@@ -59,7 +59,6 @@ private:
     QTimer *Timer2 = nullptr;
 
     QImage bitmap_; // the off-screen picture, 40 pixels higher than PB1
-    std::array<QImage, 11> sprites_{};
-    std::array<QImage, 11> shown_{};
+    std::array<QImage, 11> shown_{}; // the sprites 4400..4410 at shownRatio_
     qreal shownRatio_ = 0;
 };

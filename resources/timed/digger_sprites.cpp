@@ -3,7 +3,10 @@
 // ball, circling monster, skeleton, round-headed monster and the elf on
 // white for the life icons. The elf, the round-headed monster and the life
 // icon keep to the sixteen colours of the classic palette and are drawn
-// without smoothing; the others are full-colour and shaded.
+// without smoothing; the others are full-colour and shaded. Each is drawn
+// for the screen's pixel ratio: on a denser screen the pixel art's boxes
+// cover whole blocks of screen pixels and its round parts and all the shaded
+// shapes are drawn with the finer edges the screen can show.
 #include "ui/pictures.h"
 
 #include <QImage>
@@ -28,20 +31,17 @@ const QColor kBlue(0, 0, 255);
 const QColor kSilver(192, 192, 192);
 const QColor kWhite(255, 255, 255);
 
-QImage blank(const QColor &background)
-{
-    QImage img(kSize, kSize, QImage::Format_RGB32);
-    img.fill(background);
-    return img;
-}
+// A sprite's bitmap at the ratio; its painters work in the sprite's own
+// 32 x 32 pixels, so every shape is drawn at the screen's resolution.
+QImage blank(const QColor &background, qreal ratio) { return ui::pictureBitmap(kSize, kSize, ratio, background); }
 
 void box(QPainter &p, int x, int y, int w, int h, const QColor &c) { p.fillRect(x, y, w, h, c); }
 
 // 4400: green concentric squares on black, bright at the rim, dark inside,
 // like a shaft leading away.
-QImage drawExit()
+QImage drawExit(qreal ratio)
 {
-    QImage img = blank(kBlack);
+    QImage img = blank(kBlack, ratio);
     QPainter p(&img);
     for (int ring = 0; ring < 8; ++ring) {
         const int inset = 1 + ring * 2;
@@ -60,9 +60,9 @@ QImage drawExit()
 // The elf: a Christmas elf in a red pointed cap with a white brim and
 // pompom, a yellow face with pointed ears, a red jacket with a belt, yellow
 // hands, green legs and dark shoes.
-QImage drawElfOn(const QColor &background)
+QImage drawElfOn(const QColor &background, qreal ratio)
 {
-    QImage img = blank(background);
+    QImage img = blank(background, ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
@@ -113,13 +113,13 @@ QImage drawElfOn(const QColor &background)
     return img;
 }
 
-QImage drawElf() { return drawElfOn(kBlack); }
-QImage drawLifeIcon() { return drawElfOn(kWhite); }
+QImage drawElf(qreal ratio) { return drawElfOn(kBlack, ratio); }
+QImage drawLifeIcon(qreal ratio) { return drawElfOn(kWhite, ratio); }
 
 // 4402: white bricks on black, in bond, each with a lit top and a shaded foot.
-QImage drawWall()
+QImage drawWall(qreal ratio)
 {
-    QImage img = blank(kBlack);
+    QImage img = blank(kBlack, ratio);
     QPainter p(&img);
     const int brickH = 8;
     for (int row = 0; row < kSize / brickH; ++row) {
@@ -138,9 +138,9 @@ QImage drawWall()
 }
 
 // 4403: a cut gem in orange and yellow, its facets lit from the upper left.
-QImage drawDiamond()
+QImage drawDiamond(qreal ratio)
 {
-    QImage img = blank(kBlack);
+    QImage img = blank(kBlack, ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
@@ -168,9 +168,9 @@ QImage drawDiamond()
 }
 
 // 4404: grey rings set in blue, as rivets in a plate.
-QImage drawConverterWall()
+QImage drawConverterWall(qreal ratio)
 {
-    QImage img = blank(QColor(0, 0, 170));
+    QImage img = blank(QColor(0, 0, 170), ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
@@ -193,9 +193,13 @@ QImage drawConverterWall()
 }
 
 // 4405: brown earth full of yellow and dark speckles, the same every time.
-QImage drawEarth()
+// A speckle is one of the sprite's pixels, a block of the screen's pixels on
+// a denser screen.
+QImage drawEarth(qreal ratio)
 {
-    QImage img = blank(QColor(130, 80, 35));
+    QImage img = blank(QColor(130, 80, 35), ratio);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, false);
     quint32 seed = 4405;
     auto next = [&seed] {
         seed = seed * 1103515245u + 12345u;
@@ -209,17 +213,18 @@ QImage drawEarth()
                          : kind == 2 ? QColor(85, 50, 20)
                          : kind == 3 ? QColor(160, 105, 50)
                                      : QColor(110, 65, 25);
-        img.setPixelColor(x, y, c);
+        p.fillRect(x, y, 1, 1, c);
         if (kind <= 1 && x + 1 < kSize)
-            img.setPixelColor(x + 1, y, c.darker(115));
+            p.fillRect(x + 1, y, 1, 1, c.darker(115));
     }
+    p.end();
     return img;
 }
 
 // 4406: a heavy purple ball, lit from the upper left.
-QImage drawBall()
+QImage drawBall(qreal ratio)
 {
-    QImage img = blank(kBlack);
+    QImage img = blank(kBlack, ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
@@ -235,9 +240,9 @@ QImage drawBall()
 
 // 4407: the circling monster, a horned red head with glaring eyes and teeth,
 // a green body with claws, blue legs.
-QImage drawCirclingMonster()
+QImage drawCirclingMonster(qreal ratio)
 {
-    QImage img = blank(kBlack);
+    QImage img = blank(kBlack, ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
@@ -285,9 +290,9 @@ QImage drawCirclingMonster()
 }
 
 // 4408: what is left of the elf, a white skeleton.
-QImage drawSkeleton()
+QImage drawSkeleton(qreal ratio)
 {
-    QImage img = blank(kBlack);
+    QImage img = blank(kBlack, ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     const QColor bone(240, 240, 230);
@@ -327,9 +332,9 @@ QImage drawSkeleton()
 
 // 4409: the walking monster with a round red head, one big eye above a
 // toothy mouth, green body, blue legs.
-QImage drawRoundMonster()
+QImage drawRoundMonster(qreal ratio)
 {
-    QImage img = blank(kBlack);
+    QImage img = blank(kBlack, ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
