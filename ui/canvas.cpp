@@ -30,6 +30,18 @@ void prepareBitmap(QImage &bitmap, int width, int height, qreal devicePixelRatio
         bitmap.fill(Qt::white);
 }
 
+SmoothGrowth::SmoothGrowth(QPainter &painter, const QImage &image, qreal surfaceRatio)
+    : painter_(painter), was_(painter.testRenderHint(QPainter::SmoothPixmapTransform))
+{
+    // Grown by whole pixels a picture keeps its edges; by a fraction of a
+    // pixel, whole pixels would come out in uneven widths.
+    const qreal factor = surfaceRatio / image.devicePixelRatio();
+    if (factor > 1 && !qFuzzyCompare(factor, std::round(factor)))
+        painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
+SmoothGrowth::~SmoothGrowth() { painter_.setRenderHint(QPainter::SmoothPixmapTransform, was_); }
+
 Canvas::Canvas(QImage &image) : image_(image), painter_(&image)
 {
     painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -256,8 +268,11 @@ void Canvas::textOut(int x, int y, const QString &text)
 
 void Canvas::draw(int x, int y, const QImage &bitmap)
 {
-    if (!bitmap.isNull())
-        painter_.drawImage(QPoint(x, y), shown(bitmap));
+    if (bitmap.isNull())
+        return;
+    const QImage &img = shown(bitmap);
+    const SmoothGrowth smooth(painter_, img, image_.devicePixelRatio());
+    painter_.drawImage(QPoint(x, y), img);
 }
 
 const QImage &Canvas::shown(const QImage &bitmap) const
@@ -300,8 +315,11 @@ const QImage &cachedTransparent(const QImage &bitmap, std::optional<TColor> tran
 
 void Canvas::drawTransparent(int x, int y, const QImage &bitmap, std::optional<TColor> transparent)
 {
-    if (!bitmap.isNull())
-        painter_.drawImage(QPoint(x, y), cachedTransparent(shown(bitmap), transparent));
+    if (bitmap.isNull())
+        return;
+    const QImage &img = cachedTransparent(shown(bitmap), transparent);
+    const SmoothGrowth smooth(painter_, img, image_.devicePixelRatio());
+    painter_.drawImage(QPoint(x, y), img);
 }
 
 void Canvas::stretchDraw(const QRect &target, const QImage &bitmap, bool transparent)

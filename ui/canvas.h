@@ -119,6 +119,20 @@ private:
     QPoint penPos_;
 };
 
+// While alive, an image the painter grows by a fraction of a pixel (a
+// one-size photograph on a screen of ratio 1.25 or 1.5) is drawn smoothly.
+class SmoothGrowth {
+public:
+    SmoothGrowth(QPainter &painter, const QImage &image, qreal surfaceRatio);
+    ~SmoothGrowth();
+    SmoothGrowth(const SmoothGrowth &) = delete;
+    SmoothGrowth &operator=(const SmoothGrowth &) = delete;
+
+private:
+    QPainter &painter_;
+    bool was_;
+};
+
 // A copy of the bitmap in which one colour (or the bottom-left pixel's) is
 // transparent; premultiplied, so drawing it often is cheap.
 QImage transparentCopy(const QImage &bitmap, std::optional<TColor> transparent = std::nullopt);

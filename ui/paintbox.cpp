@@ -180,6 +180,7 @@ void PictureBox::paintEvent(QPaintEvent *)
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
         p.drawImage(rect(), shown);
     } else {
+        const SmoothGrowth smooth(p, shown, devicePixelRatioF());
         p.drawImage(QPoint(0, 0), shown);
     }
 }
