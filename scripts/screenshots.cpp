@@ -1,5 +1,8 @@
 // Renders the calendar and every door's window to PNG files, so the program
-// can be seen without running it. Usage: knobel_screenshots OUTPUT_DIR
+// can be seen without running it.
+// Usage: knobel_screenshots OUTPUT_DIR [DOOR...]
+// With doors given, only those windows are rendered (0 is the calendar). On
+// a denser screen (QT_SCALE_FACTOR=2) the files are named "...@2x.png".
 #include "app/doors.h"
 #include "app/uergebnis.h"
 #include "app/ukalender2.h"
@@ -32,20 +35,32 @@ int main(int argc, char **argv)
     ui::initApplication(app);
     ui::setMessageHandler([](const QString &) {}); // no message boxes in pictures
     const QDir out(QString::fromLocal8Bit(argv[1]));
+    QList<int> doors;
+    for (int i = 2; i < argc; ++i)
+        doors << QString::fromLocal8Bit(argv[i]).toInt();
+    if (doors.isEmpty())
+        for (int door = 0; door <= 24; ++door)
+            doors << door;
+    const QString suffix = app.devicePixelRatio() > 1 ? QStringLiteral("@%1x.png").arg(app.devicePixelRatio())
+                                                      : QStringLiteral(".png");
 
-    Tfadvent calendar(&createDoorWindow);
-    save(&calendar, out.filePath("calendar.png"));
-    // The same calendar after a few doors were solved.
-    for (int door : {3, 7, 18})
-        MarkDoorSolved(door);
-    calendar.update();
-    save(&calendar, out.filePath("calendar-solved.png"));
-    calendar.hide();
-    for (int door = 1; door <= 24; ++door) {
+    if (doors.contains(0)) {
+        Tfadvent calendar(&createDoorWindow);
+        save(&calendar, out.filePath("calendar" + suffix));
+        // The same calendar after a few doors were solved.
+        for (int door : {3, 7, 18})
+            MarkDoorSolved(door);
+        calendar.update();
+        save(&calendar, out.filePath("calendar-solved" + suffix));
+        calendar.hide();
+    }
+    for (int door : doors) {
+        if (door < 1 || door > 24)
+            continue;
         std::unique_ptr<QDialog> w(createDoorWindow(door));
         if (w->metaObject() == &ui::PuzzleWindow::staticMetaObject)
             continue; // the empty window of a door whose puzzle is not built yet
-        save(w.get(), out.filePath(QString("door%1.png").arg(door, 2, 10, QChar('0'))));
+        save(w.get(), out.filePath(QString("door%1").arg(door, 2, 10, QChar('0')) + suffix));
         w->close();
     }
     return 0;
