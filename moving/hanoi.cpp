@@ -159,6 +159,7 @@ Tfhano::Tfhano() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, kButtonF
 
     pb1_ = new ui::PaintBox(p1, QRect(kInfoWidth, 0, kClientWidth - kInfoWidth, kClientHeight));
     pb1_->setObjectName(QStringLiteral("PB1"));
+    pb1_->setAccessibleName(QStringLiteral("Türme"));
     pb1_->onPaint = [this](ui::Canvas &c) { PB1Paint(c); };
     pb1_->onMouseDown = [this](const ui::Mouse &m) { PB1MouseDown(m); };
     winAfterPaint(pb1_, [this] { return tower_.isSolved(); }, kSolved);

@@ -123,6 +123,7 @@ Tpentoform::Tpentoform()
     ui::fillBackground(p5, ui::clWhite);
     pb1_ = new ui::PaintBox(p5, QRect(1, 1, kBoxWidth, kBoxHeight));
     pb1_->setObjectName(QStringLiteral("PB1"));
+    pb1_->setAccessibleName(QStringLiteral("Spielfeld"));
     pb1_->onPaint = [this](ui::Canvas &c) { PB1Paint(c); };
     pb1_->onMouseDown = [this](const ui::Mouse &m) { PB1MouseDown(m); };
     pb1_->onMouseMove = [this](const ui::Mouse &m) { PB1MouseMove(m); };

@@ -79,6 +79,7 @@ TFormpu::TFormpu() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::cl
     panel1->setObjectName(QStringLiteral("Panel1"));
     ui::Memo *memo1 = ui::makeInfoMemo(panel1, QRect(12, 32, 168, 313), kInfoLines);
     memo1->setObjectName(QStringLiteral("Memo1"));
+    memo1->setAccessibleName(QStringLiteral("Aufgabe"));
     memo1->setReadOnly(true);
     ui::makePanel(puzzle, QRect(kInfoWidth, 0, kStripWidth, kClientHeight), ui::clWhite)
         ->setObjectName(QStringLiteral("Panel17"));
@@ -93,6 +94,7 @@ TFormpu::TFormpu() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::cl
     ipu0_->hide();
     paintBox1_ = new ui::PaintBox(panel4, box);
     paintBox1_->setObjectName(QStringLiteral("PaintBox1"));
+    paintBox1_->setAccessibleName(QStringLiteral("Puzzlebild"));
     paintBox1_->onPaint = [this](ui::Canvas &c) { puzzledarstellen(c); };
     paintBox1_->onPainted = [this] { showCounts(); };
     paintBox1_->afterPaint = [this] { announceCompletion(); };

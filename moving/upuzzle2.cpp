@@ -28,19 +28,20 @@ constexpr ui::TColor kNumberColour = ui::clMaroon;
 struct BlockLook {
     const char *control;
     int picture;
-    QPoint number; // top-left corner of the digit on the picture
+    QPoint number;    // top-left corner of the digit on the picture
+    const char *kind; // what a screen reader calls the block, before its number
 };
 const BlockLook kLooks[BlockTray::kBlocks + 1] = {
-    {"", 0, {}},
-    {"s1", 7007, {58, 48}},
-    {"s2", 7009, {22, 48}},
-    {"s3", 7009, {22, 48}},
-    {"S4", 7010, {22, 11}},
-    {"s5", 7010, {22, 11}},
-    {"s6", 7009, {22, 48}},
-    {"s7", 7009, {22, 48}},
-    {"s8", 7008, {58, 11}},
-    {"s9", 7008, {58, 11}},
+    {"", 0, {}, ""},
+    {"s1", 7007, {58, 48}, "Großes Quadrat"},
+    {"s2", 7009, {22, 48}, "Hohes Rechteck"},
+    {"s3", 7009, {22, 48}, "Hohes Rechteck"},
+    {"S4", 7010, {22, 11}, "Kleines Quadrat"},
+    {"s5", 7010, {22, 11}, "Kleines Quadrat"},
+    {"s6", 7009, {22, 48}, "Hohes Rechteck"},
+    {"s7", 7009, {22, 48}, "Hohes Rechteck"},
+    {"s8", 7008, {58, 11}, "Breites Rechteck"},
+    {"s9", 7008, {58, 11}, "Breites Rechteck"},
 };
 
 const QStringList kInfoLines = {
@@ -70,6 +71,13 @@ const QStringList kInfoLines = {
 // The control's corner on the tray for a block's top-left cell.
 QPoint cellCorner(int column, int row) { return {kTrayMargin + kCell * (column - 1), kTrayMargin + kCell * (row - 1)}; }
 
+// "Spalte 3" or "Spalte 1 bis 2": the cells a block covers one way.
+QString span(const char *what, int first, int count)
+{
+    const QString from = QString::fromUtf8(what) + QLatin1Char(' ') + QString::number(first);
+    return count == 1 ? from : from + QStringLiteral(" bis ") + QString::number(first + count - 1);
+}
+
 } // namespace
 
 Tfpuzzle::Tfpuzzle() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clWhite)
@@ -86,6 +94,7 @@ Tfpuzzle::Tfpuzzle() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::
     connect(d10, &QPushButton::clicked, this, [this] { loydein(); });
     ui::Memo *m8 = ui::makeInfoMemo(loyd, QRect(8, 71, 161, 402), kInfoLines);
     m8->setObjectName(QStringLiteral("M8"));
+    m8->setAccessibleName(QStringLiteral("Aufgabe"));
     m8->setReadOnly(true);
 
     p7_ = ui::makePanel(p5, QRect(kInfoWidth, 0, kClientWidth - kInfoWidth, kClientHeight), ui::clWhite);
@@ -111,7 +120,9 @@ Tfpuzzle::Tfpuzzle() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::
     for (int b = 1; b <= BlockTray::kBlocks; ++b) {
         auto *block = new ui::PictureBox(p8_, 0, 0, ui::picture(kLooks[b].picture));
         block->setObjectName(QString::fromLatin1(kLooks[b].control));
+        block->setAccessibleName(QString::fromUtf8(kLooks[b].kind) + QLatin1Char(' ') + QString::number(b));
         block->onMouseDown = [this, h = handlers[b]](const ui::Mouse &m) { (this->*h)(m); };
+        block->installEventFilter(this);
         blocks_[std::size_t(b)] = block;
     }
     loydein();
@@ -126,6 +137,12 @@ bool Tfpuzzle::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == p7_ && event->type() == QEvent::Resize)
         P7Resize();
+    // A window moved to a screen of another density labels its blocks anew
+    // before they show there.
+    if (event->type() == QEvent::Paint)
+        for (int b = 1; b <= BlockTray::kBlocks; ++b)
+            if (watched == blocks_[std::size_t(b)] && !labelledForScreen(b))
+                LabelBlock(b);
     return ui::PuzzleWindow::eventFilter(watched, event);
 }
 
@@ -137,19 +154,29 @@ void Tfpuzzle::loydein()
     for (int b = 1; b <= BlockTray::kBlocks; ++b) {
         LabelBlock(b);
         blocks_[std::size_t(b)]->move(cellCorner(tray_.leftColumn(b), tray_.topRow(b)));
+        describePlace(b);
     }
 }
 
 void Tfpuzzle::LabelBlock(int block)
 {
-    QImage picture = ui::picture(kLooks[block].picture).copy();
+    // The number is written on the tile as drawn for the control's screen,
+    // so on a denser screen both stay sharp.
+    ui::PictureBox *control = blocks_[std::size_t(block)];
+    QImage picture = ui::atRatio(ui::picture(kLooks[block].picture), control->devicePixelRatioF()).copy();
     {
         ui::Canvas c(picture);
         c.setFont(kFont, kNumberPoints, ui::fsBold, kNumberColour);
         c.setBrushStyle(ui::BrushStyle::Clear);
         c.textOut(kLooks[block].number.x(), kLooks[block].number.y(), QString::number(block));
     }
-    blocks_[std::size_t(block)]->setImage(picture);
+    control->setImage(picture);
+}
+
+bool Tfpuzzle::labelledForScreen(int block) const
+{
+    const ui::PictureBox *control = blocks_[std::size_t(block)];
+    return qRound(control->image().devicePixelRatio() * 100) == qRound(control->devicePixelRatioF() * 100);
 }
 
 void Tfpuzzle::follow(int block, BlockTray::Direction d)
@@ -164,6 +191,14 @@ void Tfpuzzle::follow(int block, BlockTray::Direction d)
     }
     ui::PictureBox *control = blocks_[std::size_t(block)];
     control->move(control->pos() + step);
+    describePlace(block);
+}
+
+void Tfpuzzle::describePlace(int block)
+{
+    blocks_[std::size_t(block)]->setAccessibleDescription(
+        span("Spalte", tray_.leftColumn(block), BlockTray::widthOf(block)) + QStringLiteral(", ") +
+        span("Zeile", tray_.topRow(block), BlockTray::heightOf(block)));
 }
 
 void Tfpuzzle::s1MouseDown(const ui::Mouse &)

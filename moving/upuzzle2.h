@@ -50,8 +50,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Paints the block's number onto its control's picture.
+    // Paints the block's number onto its control's picture, drawn for the
+    // control's screen.
     void LabelBlock(int block);
+    // Whether the block's picture was drawn for the screen it is on.
+    bool labelledForScreen(int block) const;
+    // Tells a screen reader which cells the block covers.
+    void describePlace(int block);
     // Shifts the block's control one cell the way the block moved.
     void follow(int block, BlockTray::Direction d);
 

@@ -132,6 +132,7 @@ Tvexed::Tvexed() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clWh
     connect(b_zurueck, &QPushButton::clicked, this, [this] { D2Click(); });
     Me1 = ui::makeInfoMemo(P2, QRect(8, 80, 177, 377), kInfoLines);
     Me1->setObjectName(QStringLiteral("Me1"));
+    Me1->setAccessibleName(QStringLiteral("Aufgabe"));
 
     Image1 = new ui::PictureBox(client(), 0, 0, ui::picture(kWallTile));
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -139,6 +140,7 @@ Tvexed::Tvexed() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clWh
 
     pb1 = new ui::PaintBox(client(), QRect(kPanelWidth, 0, kClientWidth - kPanelWidth, kClientHeight));
     pb1->setObjectName(QStringLiteral("pb1"));
+    pb1->setAccessibleName(QStringLiteral("Lager"));
     pb1->onPaint = [this](ui::Canvas &c) { pb1Paint(c); };
     pb1->onMouseDown = [this](const ui::Mouse &m) { pb1MouseDown(m); };
     pb1->onMouseMove = [this](const ui::Mouse &m) { pb1MouseMove(m); };

@@ -124,10 +124,12 @@ Tfvier::Tfvier() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clPa
     ui::setWidgetFont(L7, kFont, 13, ui::fsNone, ui::clNavy);
     p4M1 = ui::makeInfoMemo(p7, QRect(10, 96, 180, 257), kInfoLines);
     p4M1->setObjectName(QStringLiteral("p4M1"));
+    p4M1->setAccessibleName(QStringLiteral("Aufgabe"));
     keepKeysFromWidget(p4M1, {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Return, Qt::Key_Enter});
 
     pb1 = new ui::PaintBox(P5, QRect(kPanelWidth, 0, kClientWidth - kPanelWidth, kClientHeight));
     pb1->setObjectName(QStringLiteral("pb1"));
+    pb1->setAccessibleName(QStringLiteral("Spielbrett"));
     pb1->onPaint = [this](ui::Canvas &c) { pb1Paint(c); };
     winAfterPaint(pb1, [this] { return board_.isSolved(); }, kSolved);
 

@@ -4,6 +4,7 @@
 #include "app/uergebnis.h"
 #include "moving/upuzzle2.h"
 #include "testsupport.h"
+#include "ui/paintbox.h"
 #include "ui/pictures.h"
 #include "upuzzle2_search.h"
 
@@ -133,6 +134,28 @@ TEST_F(LoydWindow, TilesAreBevelledAndCarryTheirNumbers)
         EXPECT_GT(maroon, 100) << "block " << b;
         EXPECT_EQ(maroonBeforeCorner, 0) << "block " << b;
     }
+}
+
+// A window taken to a screen of another density labels its blocks anew for
+// it: a block still holding a tile drawn for twice the density, without its
+// number, shows the tile at this screen's ratio with the number on it.
+TEST_F(LoydWindow, ABlockDrawnForAnotherDensityIsLabelledAnew)
+{
+    auto *big = window->findChild<ui::PictureBox *>("s1");
+    ASSERT_NE(big, nullptr);
+    const QImage dense = ui::atRatio(ui::picture(7007), 2.0);
+    ASSERT_DOUBLE_EQ(dense.devicePixelRatio(), 2.0);
+    big->setImage(dense);
+
+    const QImage shown = testing_support::grab(big);
+    EXPECT_DOUBLE_EQ(big->image().devicePixelRatio(), big->devicePixelRatioF());
+    EXPECT_EQ(big->image().size(), QSize(160, 160));
+    int maroon = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            maroon += pixelAt(shown, x, y) == ui::clMaroon;
+    EXPECT_GT(maroon, 100);
+    EXPECT_EQ(big->size(), QSize(160, 160));
 }
 
 namespace {

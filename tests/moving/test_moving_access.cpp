@@ -1,0 +1,118 @@
+// What a screen reader finds in the moving puzzles' windows: the German
+// names of their buttons, labels, memos and painted surfaces, and the
+// sliding blocks' names and places.
+#include "app/uergebnis.h"
+#include "moving/hanoi.h"
+#include "moving/pentomino.h"
+#include "moving/upuzzle.h"
+#include "moving/upuzzle2.h"
+#include "moving/uvexed.h"
+#include "moving/uvier.h"
+#include "testsupport.h"
+
+#include <QAccessible>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+struct Named {
+    const char *control;
+    const char *name;
+};
+
+struct DoorNames {
+    int door;
+    std::function<QDialog *()> open;
+    std::vector<Named> controls;
+};
+
+QString accessibleText(QWidget *w, QAccessible::Text which)
+{
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(which) : QString();
+}
+
+const DoorNames kDoors[] = {
+    {Tvexed::kDoor,
+     [] { return new Tvexed; },
+     {{"b_zurueck", "Zurücksetzen"}, {"Me1", "Aufgabe"}, {"pb1", "Lager"}}},
+    {Tfhano::kDoor,
+     [] { return new Tfhano; },
+     {{"Button1", "Zurücksetzen"}, {"L2", "Gesamtzüge"}, {"L5", "Züge"}, {"PB1", "Türme"}}},
+    {Tfvier::kDoor,
+     [] { return new Tfvier; },
+     {{"D2", "Zurücksetzen"}, {"L7", "Züge 0"}, {"p4M1", "Aufgabe"}, {"pb1", "Spielbrett"}}},
+    {Tpentoform::kDoor, [] { return new Tpentoform; }, {{"Button1", "Zurücksetzen"}, {"PB1", "Spielfeld"}}},
+    {Tfpuzzle::kDoor,
+     [] { return new Tfpuzzle; },
+     {{"D10", "Zurücksetzen"},
+      {"M8", "Aufgabe"},
+      {"s1", "Großes Quadrat 1"},
+      {"s2", "Hohes Rechteck 2"},
+      {"S4", "Kleines Quadrat 4"},
+      {"s9", "Breites Rechteck 9"}}},
+    {TFormpu::kDoor,
+     [] { return new TFormpu; },
+     {{"Memo1", "Aufgabe"}, {"PaintBox1", "Puzzlebild"}, {"L10", "Züge 0"}}},
+};
+
+class MovingNames : public ::testing::TestWithParam<DoorNames> {};
+
+} // namespace
+
+TEST_P(MovingNames, ControlsCarryTheirGermanNames)
+{
+    const DoorNames &d = GetParam();
+    SolvedDoors.fill(0);
+    testing_support::MessageRecorder messages;
+    testing_support::NoPauses pauses;
+    std::unique_ptr<QDialog> w(d.open());
+    testing_support::showAndWait(w.get());
+    for (const Named &n : d.controls) {
+        auto *control = w->findChild<QWidget *>(QLatin1String(n.control));
+        ASSERT_NE(control, nullptr) << "door " << d.door << ": " << n.control;
+        EXPECT_TRUE(control->isVisible()) << "door " << d.door << ": " << n.control;
+        EXPECT_EQ(accessibleText(control, QAccessible::Name), QString::fromUtf8(n.name))
+            << "door " << d.door << ": " << n.control;
+    }
+    w->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Doors, MovingNames, ::testing::ValuesIn(kDoors),
+                         [](const ::testing::TestParamInfo<DoorNames> &info) {
+                             return "Door" + std::to_string(info.param.door);
+                         });
+
+// A sliding block tells which cells it covers, also after it moved.
+TEST(MovingNames, SlidingBlocksTellTheirPlace)
+{
+    SolvedDoors.fill(0);
+    testing_support::MessageRecorder messages;
+    Tfpuzzle w;
+    testing_support::showAndWait(&w);
+    struct Place {
+        const char *control;
+        const char *place;
+    };
+    const Place start[] = {{"s1", "Spalte 1 bis 2, Zeile 3 bis 4"},
+                           {"s2", "Spalte 1, Zeile 1 bis 2"},
+                           {"S4", "Spalte 3, Zeile 1"},
+                           {"s8", "Spalte 4 bis 5, Zeile 3"}};
+    for (const Place &p : start)
+        EXPECT_EQ(accessibleText(w.findChild<QWidget *>(p.control), QAccessible::Description),
+                  QString::fromUtf8(p.place))
+            << p.control;
+
+    // The big square moves right into the empty column.
+    auto *big = w.findChild<QWidget *>("s1");
+    QTest::mouseClick(big, Qt::LeftButton, Qt::NoModifier, QPoint(80, 80));
+    EXPECT_EQ(w.tray().leftColumn(1), 2);
+    EXPECT_EQ(accessibleText(big, QAccessible::Description), QStringLiteral("Spalte 2 bis 3, Zeile 3 bis 4"));
+
+    // The reset puts the places back.
+    w.loydein();
+    EXPECT_EQ(accessibleText(big, QAccessible::Description), QStringLiteral("Spalte 1 bis 2, Zeile 3 bis 4"));
+}
