@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 
 namespace riddle_test {
 
@@ -107,6 +109,25 @@ void typeText(const QString &text)
         else
             QTest::sendKeyEvent(QTest::KeyAction::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+Likeness likeness(const QImage &plain, const QImage &dense)
+{
+    const QImage a = plain.convertToFormat(QImage::Format_RGB32);
+    const QImage b = dense.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_RGB32);
+    long total = 0;
+    int far = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q))});
+            total += d;
+            far += d > 128;
+        }
+    const double pixels = std::max(1, a.width() * a.height());
+    return {double(total) / pixels, far / pixels};
 }
 
 } // namespace riddle_test

@@ -3,6 +3,7 @@
 // types, one key at a time into whatever has the focus.
 #include "riddles/riddlewindow.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -30,6 +31,17 @@ void showActive(QWidget *window);
 // Types the text key by key into the focus widget; characters beyond ASCII
 // are sent as key events carrying only their text.
 void typeText(const QString &text);
+
+// How alike a picture drawn for a denser screen is to the small one: the
+// dense one is brought down to the small one's size, then the largest
+// channel difference of each pixel is taken. A picture drawn anew at the
+// density differs only in the smoothing of its edges; a shape out of place
+// shows as pixels far off.
+struct Likeness {
+    double meanDifference; // 0..255
+    double farOff;         // share of pixels more than half the range apart
+};
+Likeness likeness(const QImage &plain, const QImage &dense);
 
 inline const QString kWrong = QStringLiteral("Das Ergebnis ist nicht richtig!");
 

@@ -1,11 +1,19 @@
 // The riddle pictures drawn by code: sizes, white grounds, and what the riddles
 // rely on (the pentagram's lines where they are counted, a chest that stays
-// whole when its white ground is made transparent).
+// whole when its white ground is made transparent), at every pixel ratio a
+// screen may have.
+#include "riddletest.h"
+
 #include "resources/riddles/pentagram.h"
 #include "ui/pictures.h"
 
 #include <QColor>
+#include <QtMath>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -19,13 +27,22 @@ const DrawnPicture kPictures[] = {
     {"KUCHEN", 90, 111}, {"PENTAGRAMM", 158, 150}, {"STERN3D", 138, 150}, {"TRUHE", 208, 190}, {"SCHALTUNG", 354, 264},
 };
 
-class DrawnRiddlePicture : public ::testing::TestWithParam<DrawnPicture> {};
+void PrintTo(const DrawnPicture &p, std::ostream *os) { *os << p.name; }
+
+const qreal kRatios[] = {1.0, 1.25, 1.5, 2.0};
+const qreal kDenseRatios[] = {1.25, 1.5, 2.0};
+
+std::string ratioName(qreal ratio) { return std::to_string(qRound(ratio * 100)); }
+
+class DrawnRiddlePicture : public ::testing::TestWithParam<std::tuple<DrawnPicture, qreal>> {};
 
 TEST_P(DrawnRiddlePicture, OpaqueOnWhiteAtItsSize)
 {
-    const QImage &img = ui::picture(QString::fromLatin1(GetParam().name));
+    const auto [pic, ratio] = GetParam();
+    const QImage &img = ui::picture(QString::fromLatin1(pic.name), ratio);
     ASSERT_FALSE(img.isNull());
-    EXPECT_EQ(img.size(), QSize(GetParam().width, GetParam().height));
+    EXPECT_EQ(img.size(), QSize(int(std::ceil(pic.width * ratio)), int(std::ceil(pic.height * ratio))));
+    EXPECT_DOUBLE_EQ(img.devicePixelRatio(), ratio);
     EXPECT_EQ(img.format(), QImage::Format_RGB32);
     EXPECT_EQ(img.pixel(0, 0), qRgb(255, 255, 255));
     EXPECT_EQ(img.pixel(0, img.height() - 1), qRgb(255, 255, 255));
@@ -37,31 +54,61 @@ TEST_P(DrawnRiddlePicture, OpaqueOnWhiteAtItsSize)
     EXPECT_GT(inked, img.width() * img.height() / 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, DrawnRiddlePicture, ::testing::ValuesIn(kPictures),
-                         [](const auto &info) { return std::string(info.param.name); });
+// A denser picture shows the same drawing at the same places: brought down
+// to the small picture's size it differs from it only in the smoothing of
+// its edges, never by a shape out of place.
+class DenseRiddlePicture : public ::testing::TestWithParam<std::tuple<DrawnPicture, qreal>> {};
+
+TEST_P(DenseRiddlePicture, ShowsTheSameDrawingAsTheSmallOne)
+{
+    const auto [pic, ratio] = GetParam();
+    const riddle_test::Likeness l = riddle_test::likeness(ui::picture(QString::fromLatin1(pic.name)),
+                                                           ui::picture(QString::fromLatin1(pic.name), ratio));
+    EXPECT_LT(l.meanDifference, 8.0);
+    EXPECT_LT(l.farOff, 0.005);
+}
+
+std::string pictureAtRatio(const ::testing::TestParamInfo<std::tuple<DrawnPicture, qreal>> &info)
+{
+    return std::string(std::get<0>(info.param).name) + "_at_" + ratioName(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(All, DrawnRiddlePicture,
+                         ::testing::Combine(::testing::ValuesIn(kPictures), ::testing::ValuesIn(kRatios)), pictureAtRatio);
+INSTANTIATE_TEST_SUITE_P(All, DenseRiddlePicture,
+                         ::testing::Combine(::testing::ValuesIn(kPictures), ::testing::ValuesIn(kDenseRatios)),
+                         pictureAtRatio);
 
 bool isBlue(QRgb c) { return qBlue(c) > 150 && qRed(c) < 120 && qGreen(c) < 150; }
 
-// A thin smoothed line is fully blue in at least one pixel next to any point on it.
+// A thin smoothed line is fully blue in at least one pixel next to any point
+// on it (a point in picture pixels, looked for in the image's own pixels).
 bool blueNear(const QImage &img, QPointF at)
 {
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (isBlue(img.pixel(int(at.x()) + dx, int(at.y()) + dy)))
+    const qreal r = img.devicePixelRatio();
+    const int reach = qCeil(r);
+    const QPoint centre = (at * r).toPoint();
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if (isBlue(img.pixel(centre + QPoint(dx, dy))))
                 return true;
     return false;
 }
 bool isYellow(QRgb c) { return qRed(c) > 220 && qGreen(c) > 170 && qBlue(c) < 160; }
 
-TEST(PentagramPicture, ShowsTheCountedLinesAndNoOthers)
+class PentagramPicture : public ::testing::TestWithParam<qreal> {};
+
+TEST_P(PentagramPicture, ShowsTheCountedLinesAndNoOthers)
 {
-    const QImage &img = ui::picture(QStringLiteral("PENTAGRAMM"));
+    const QImage &img = ui::picture(QStringLiteral("PENTAGRAMM"), GetParam());
+    const qreal r = img.devicePixelRatio();
+    auto at = [&](QPointF p) { return img.pixel((p * r).toPoint()); };
     const QList<QLineF> lines = pictures::pentagramSegments();
     // Each line is drawn in blue along its whole length.
     for (const QLineF &line : lines)
         for (qreal t : {0.1, 0.3, 0.5, 0.7, 0.9}) {
-            const QPointF at = line.pointAt(t);
-            EXPECT_TRUE(blueNear(img, at)) << "line at " << at.x() << "," << at.y();
+            const QPointF p = line.pointAt(t);
+            EXPECT_TRUE(blueNear(img, p)) << "line at " << p.x() << "," << p.y();
         }
     // The star is filled yellow between its lines: take each tip's triangle.
     const QPolygonF outline = pictures::pentagramOutline();
@@ -69,19 +116,24 @@ TEST(PentagramPicture, ShowsTheCountedLinesAndNoOthers)
         const QPointF tip = outline[i], left = outline[(i + 9) % 10], right = outline[i + 1];
         const QPointF inside = tip * 0.5 + left * 0.25 + right * 0.25;
         const QPointF offLine = inside + (left - inside) * 0.3; // beside the line through the tip
-        EXPECT_TRUE(isYellow(img.pixel(offLine.toPoint()))) << "tip " << i / 2;
+        EXPECT_TRUE(isYellow(at(offLine))) << "tip " << i / 2;
         // Halfway between two neighbouring tips, where an outer pentagon would
         // run, there is only white.
         const QPointF between = (tip + outline[(i + 2) % 10]) / 2;
-        EXPECT_EQ(img.pixel(between.toPoint()), qRgb(255, 255, 255)) << "between tips " << i / 2;
+        EXPECT_EQ(at(between), qRgb(255, 255, 255)) << "between tips " << i / 2;
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Ratios, PentagramPicture, ::testing::ValuesIn(kRatios),
+                         [](const auto &info) { return "at_" + ratioName(info.param); });
+
 // The chest is shown transparent by its bottom-left colour, white: every white
 // pixel must belong to the ground around the chest, none may sit inside it.
-TEST(TreasureChestPicture, HasNoWhiteInsideTheChest)
+class TreasureChestPicture : public ::testing::TestWithParam<qreal> {};
+
+TEST_P(TreasureChestPicture, HasNoWhiteInsideTheChest)
 {
-    const QImage &img = ui::picture(QStringLiteral("TRUHE"));
+    const QImage &img = ui::picture(QStringLiteral("TRUHE"), GetParam());
     const QRgb ground = img.pixel(0, img.height() - 1);
     ASSERT_EQ(ground, qRgb(255, 255, 255));
     const int w = img.width(), h = img.height();
@@ -110,5 +162,8 @@ TEST(TreasureChestPicture, HasNoWhiteInsideTheChest)
     // And the middle of the chest is solid.
     EXPECT_NE(img.pixel(w / 2, h / 2), ground);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ratios, TreasureChestPicture, ::testing::ValuesIn(kRatios),
+                         [](const auto &info) { return "at_" + ratioName(info.param); });
 
 } // namespace
