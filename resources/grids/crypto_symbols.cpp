@@ -17,15 +17,12 @@ namespace {
 constexpr int kSize = 35;
 constexpr double kPi = 3.14159265358979;
 
-QImage blank(int w = kSize, int h = kSize)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    return img;
-}
+// A white bitmap of w x h logical pixels at the ratio; drawn on in logical pixels.
+QImage blank(qreal ratio, int w = kSize, int h = kSize) { return ui::pictureBitmap(w, h, ratio, Qt::white); }
 
 // The smoothed rims fade into white; their palest pixels become white, so a
-// symbol keeps a clean outline where white is left out.
+// symbol keeps a clean outline where white is left out. The test looks at
+// colours only, so it runs over every pixel of the bitmap, whatever its ratio.
 QImage cleanRim(QImage img)
 {
     for (int y = 0; y < img.height(); ++y) {
@@ -46,9 +43,9 @@ QRadialGradient shaded(QPointF light, double radius, const QColor &bright, const
     return g;
 }
 
-QImage drawRing()
+QImage drawRing(qreal ratio)
 {
-    QImage img = blank();
+    QImage img = blank(ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath ring;
@@ -60,9 +57,9 @@ QImage drawRing()
     return cleanRim(img);
 }
 
-QImage drawCross()
+QImage drawCross(qreal ratio)
 {
-    QImage img = blank();
+    QImage img = blank(ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath upright, across;
@@ -89,9 +86,9 @@ QPolygonF starPoints(QPointF c, double outer, double inner, int points, double t
     return star;
 }
 
-QImage drawStar()
+QImage drawStar(qreal ratio)
 {
-    QImage img = blank();
+    QImage img = blank(ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(shaded(QPointF(13, 12), 20, QColor(230, 160, 255), QColor(160, 40, 200), QColor(90, 10, 120)));
@@ -100,9 +97,9 @@ QImage drawStar()
     return cleanRim(img);
 }
 
-QImage drawSun()
+QImage drawSun(qreal ratio)
 {
-    QImage img = blank();
+    QImage img = blank(ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(17.5, 17.5);
@@ -115,9 +112,9 @@ QImage drawSun()
     return cleanRim(img);
 }
 
-QImage drawFace()
+QImage drawFace(qreal ratio)
 {
-    QImage img = blank();
+    QImage img = blank(ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(shaded(QPointF(13, 12), 20, QColor(255, 250, 170), QColor(255, 215, 0), QColor(220, 150, 0)));
@@ -133,9 +130,9 @@ QImage drawFace()
     return cleanRim(img);
 }
 
-QImage drawArrow()
+QImage drawArrow(qreal ratio)
 {
-    QImage img = blank();
+    QImage img = blank(ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QPolygonF arrow({QPointF(17.5, 2), QPointF(32, 17), QPointF(23, 17), QPointF(23, 32.5), QPointF(12, 32.5),
@@ -149,9 +146,9 @@ QImage drawArrow()
     return cleanRim(img);
 }
 
-QImage drawHeart()
+QImage drawHeart(qreal ratio)
 {
-    QImage img = blank(33, 31);
+    QImage img = blank(ratio, 33, 31);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath heart;
@@ -168,9 +165,9 @@ QImage drawHeart()
     return cleanRim(img);
 }
 
-QImage drawMoon()
+QImage drawMoon(qreal ratio)
 {
-    QImage img = blank();
+    QImage img = blank(ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath disc;
@@ -183,9 +180,9 @@ QImage drawMoon()
     return cleanRim(img);
 }
 
-QImage drawDisc()
+QImage drawDisc(qreal ratio)
 {
-    QImage img = blank();
+    QImage img = blank(ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(shaded(QPointF(12, 11), 22, QColor(150, 170, 255), QColor(20, 40, 220), QColor(0, 10, 130)));
@@ -194,9 +191,9 @@ QImage drawDisc()
     return cleanRim(img);
 }
 
-QImage drawTriangle()
+QImage drawTriangle(qreal ratio)
 {
-    QImage img = blank();
+    QImage img = blank(ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 3, 0, 32);
@@ -229,18 +226,18 @@ void dot(QPainter &p, QPointF c, double r)
 }
 
 template <typename Draw>
-QImage sign(Draw draw)
+QImage sign(qreal ratio, Draw draw)
 {
-    QImage img = blank();
+    QImage img = blank(ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     draw(p);
     return img;
 }
 
-QImage drawPlus()
+QImage drawPlus(qreal ratio)
 {
-    return sign([](QPainter &p) {
+    return sign(ratio, [](QPainter &p) {
         QPainterPath upright, across;
         upright.addRoundedRect(QRectF(15, 6.5, 5, 22), 1.5, 1.5);
         across.addRoundedRect(QRectF(6.5, 15, 22, 5), 1.5, 1.5);
@@ -250,27 +247,27 @@ QImage drawPlus()
     });
 }
 
-QImage drawMinus()
+QImage drawMinus(qreal ratio)
 {
-    return sign([](QPainter &p) { bar(p, QRectF(6.5, 15, 22, 5)); });
+    return sign(ratio, [](QPainter &p) { bar(p, QRectF(6.5, 15, 22, 5)); });
 }
 
-QImage drawTimes()
+QImage drawTimes(qreal ratio)
 {
-    return sign([](QPainter &p) { dot(p, QPointF(17.5, 17.5), 3.5); });
+    return sign(ratio, [](QPainter &p) { dot(p, QPointF(17.5, 17.5), 3.5); });
 }
 
-QImage drawEquals()
+QImage drawEquals(qreal ratio)
 {
-    return sign([](QPainter &p) {
+    return sign(ratio, [](QPainter &p) {
         bar(p, QRectF(6.5, 11, 22, 5));
         bar(p, QRectF(6.5, 19, 22, 5));
     });
 }
 
-QImage drawColon()
+QImage drawColon(qreal ratio)
 {
-    return sign([](QPainter &p) {
+    return sign(ratio, [](QPainter &p) {
         dot(p, QPointF(17.5, 10.5), 3.5);
         dot(p, QPointF(17.5, 24.5), 3.5);
     });

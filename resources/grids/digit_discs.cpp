@@ -16,10 +16,9 @@ const QColor kDisc(255, 222, 0);
 const QColor kDiscDeep(236, 178, 0);
 const QColor kRim(150, 100, 0);
 
-QImage drawDisc(int digit)
+QImage drawDisc(int digit, qreal ratio)
 {
-    QImage img(kSize, kSize, QImage::Format_RGB32);
-    img.fill(Qt::white);
+    QImage img = ui::pictureBitmap(kSize, kSize, ratio, Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     // The shadow, then the disc a little up and to the left of it.
@@ -40,9 +39,9 @@ QImage drawDisc(int digit)
 }
 
 template <int D>
-QImage disc()
+QImage disc(qreal ratio)
 {
-    return drawDisc(D);
+    return drawDisc(D, ratio);
 }
 
 const ui::PictureRegistration r0("14040", &disc<0>, kFirstNumber + 0);

@@ -15,20 +15,16 @@ constexpr int kFirstNumber = 14050;
 
 const QColor kOutline(60, 35, 15);
 
-QImage canvas() // white, drawn on with smoothing
-{
-    QImage img(kSize, kSize, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    return img;
-}
+// White, at the ratio; drawn on with smoothing, in logical pixels.
+QImage canvas(qreal ratio) { return ui::pictureBitmap(kSize, kSize, ratio, Qt::white); }
 
 void smooth(QPainter &p) { p.setRenderHint(QPainter::Antialiasing, true); }
 
 QPen outline(double width = 1.0) { return QPen(kOutline, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
-QImage drawHamburger()
+QImage drawHamburger(qreal ratio)
 {
-    QImage img = canvas();
+    QImage img = canvas(ratio);
     QPainter p(&img);
     smooth(p);
     p.setPen(outline());
@@ -71,9 +67,9 @@ QImage drawHamburger()
     return img;
 }
 
-QImage drawCherries()
+QImage drawCherries(qreal ratio)
 {
-    QImage img = canvas();
+    QImage img = canvas(ratio);
     QPainter p(&img);
     smooth(p);
     // Stems from one point, with a leaf.
@@ -108,9 +104,9 @@ QImage drawCherries()
     return img;
 }
 
-QImage drawIceCream()
+QImage drawIceCream(qreal ratio)
 {
-    QImage img = canvas();
+    QImage img = canvas(ratio);
     QPainter p(&img);
     smooth(p);
     // The waffle cone.
@@ -143,9 +139,9 @@ QImage drawIceCream()
     return img;
 }
 
-QImage drawBanana()
+QImage drawBanana(qreal ratio)
 {
-    QImage img = canvas();
+    QImage img = canvas(ratio);
     QPainter p(&img);
     smooth(p);
     // The peeled fruit standing up out of the peel.
@@ -191,9 +187,9 @@ QImage drawBanana()
     return img;
 }
 
-QImage drawHotDog()
+QImage drawHotDog(qreal ratio)
 {
-    QImage img = canvas();
+    QImage img = canvas(ratio);
     QPainter p(&img);
     smooth(p);
     p.translate(16, 16);
@@ -218,9 +214,9 @@ QImage drawHotDog()
     return img;
 }
 
-QImage drawSandwich()
+QImage drawSandwich(qreal ratio)
 {
-    QImage img = canvas();
+    QImage img = canvas(ratio);
     QPainter p(&img);
     smooth(p);
     const QColor crust(196, 126, 56);
@@ -270,9 +266,9 @@ QImage drawSandwich()
     return img;
 }
 
-QImage drawCheese()
+QImage drawCheese(qreal ratio)
 {
-    QImage img = canvas();
+    QImage img = canvas(ratio);
     QPainter p(&img);
     smooth(p);
     // A wedge: top face, front face, side face, with holes.
@@ -294,9 +290,9 @@ QImage drawCheese()
     return img;
 }
 
-QImage drawCarrot()
+QImage drawCarrot(qreal ratio)
 {
-    QImage img = canvas();
+    QImage img = canvas(ratio);
     QPainter p(&img);
     smooth(p);
     // Leaves at the top right.
@@ -332,9 +328,9 @@ QImage drawCarrot()
     return img;
 }
 
-QImage drawWine()
+QImage drawWine(qreal ratio)
 {
-    QImage img = canvas();
+    QImage img = canvas(ratio);
     QPainter p(&img);
     smooth(p);
     // The dark green bottle in the middle, behind the glasses.
@@ -387,9 +383,9 @@ QImage drawWine()
     return img;
 }
 
-QImage drawBeer()
+QImage drawBeer(qreal ratio)
 {
-    QImage img = canvas();
+    QImage img = canvas(ratio);
     QPainter p(&img);
     smooth(p);
     // The handle on the right.

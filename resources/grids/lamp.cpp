@@ -101,10 +101,9 @@ void drawSocket(QPainter &p, int centreX, int top)
     p.fillRect(QRect(centreX - 2, top + 11, 4, 2), kContact);
 }
 
-QImage drawLamp()
+QImage drawLamp(qreal ratio)
 {
-    QImage img(kWidth, kHeight, QImage::Format_RGB32);
-    img.fill(Qt::white);
+    QImage img = ui::pictureBitmap(kWidth, kHeight, ratio, Qt::white);
     QPainter p(&img);
     const QPointF centre(18.5, 14.5);
     drawRays(p, centre);
@@ -115,9 +114,10 @@ QImage drawLamp()
     p.end();
     // The smoothed rim of the glass fades into white; its palest pixels
     // become white, so that the lamp keeps a clean outline on a lit cell.
-    for (int y = 0; y < kHeight; ++y) {
+    // Every pixel of the bitmap, at whatever ratio it was drawn.
+    for (int y = 0; y < img.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
-        for (int x = 0; x < kWidth; ++x)
+        for (int x = 0; x < img.width(); ++x)
             if (qRed(line[x]) >= 240 && qGreen(line[x]) >= 240 && qBlue(line[x]) >= 240)
                 line[x] = qRgb(255, 255, 255);
     }

@@ -18,9 +18,9 @@ const QColor kDark(214, 170, 112);
 double wave(double t) { return std::sin(kTau * t); }
 
 // How dark the grain is at (x, y), 0..1; every term repeats after kSize.
-double grain(int x, int y)
+double grain(double x, double y)
 {
-    const double u = double(x) / kSize, v = double(y) / kSize;
+    const double u = x / kSize, v = y / kSize;
     // The grain runs across in long, gently bending lines of uneven width.
     const double bend = 0.035 * wave(u + 0.15) + 0.015 * wave(2 * u + 0.6) + 0.006 * wave(4 * u + 3 * v);
     const double lines = 0.5 + 0.5 * wave(6 * (v + bend) + 0.25 * wave(v + 0.3));
@@ -31,18 +31,25 @@ double grain(int x, int y)
     return std::clamp(g, 0.0, 1.0);
 }
 
-QImage drawWood()
+QImage drawWood(qreal ratio)
 {
-    QImage img(kSize, kSize, QImage::Format_RGB32);
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            const double g = grain(x, y);
+    // The grain is sampled once per pixel of the bitmap, at the point of the
+    // tile that pixel begins at; a tile of kSize x ratio whole pixels (as at
+    // 1, 1.25, 1.5 and 2) repeats without a seam.
+    QImage img = ui::pictureBitmap(kSize, kSize, ratio, Qt::white);
+    const qreal r = img.devicePixelRatio();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const double g = grain(x / r, y / r);
             auto mix = [g](int a, int b) { return int(std::lround(a + (b - a) * g)); };
             img.setPixel(x, y, qRgb(mix(kLight.red(), kDark.red()), mix(kLight.green(), kDark.green()),
                                     mix(kLight.blue(), kDark.blue())));
         }
     // A 256-colour bitmap, as the tile has always been.
-    return img.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither).convertToFormat(QImage::Format_RGB32);
+    QImage tile =
+        img.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither).convertToFormat(QImage::Format_RGB32);
+    tile.setDevicePixelRatio(r);
+    return tile;
 }
 
 const ui::PictureRegistration woodRegistration("HOLZ", &drawWood);

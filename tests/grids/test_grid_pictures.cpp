@@ -1,9 +1,11 @@
 // The pictures of the number pyramid, the food decoding and the cryptogram:
 // their sizes, white grounds, numbers and what each puzzle relies on.
+#include "ui/canvas.h"
 #include "ui/pictures.h"
 
 #include <QColor>
 #include <QSet>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,6 +52,23 @@ TEST_P(GridPicture, DrawnOnWhiteAtItsSize)
 
 INSTANTIATE_TEST_SUITE_P(All, GridPicture, ::testing::ValuesIn(kOnWhite),
                          [](const auto &info) { return std::string("p") + info.param.name; });
+
+// Opposite edges of a tile differ no more than neighbouring rows and columns
+// do inside it (in the bitmap's own pixels).
+bool repeatsSeamlessly(const QImage &tile)
+{
+    auto diff = [&tile](QPoint a, QPoint b) {
+        const QColor p = tile.pixelColor(a), q = tile.pixelColor(b);
+        return std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue());
+    };
+    const int n = tile.width(), half = n / 2;
+    int seam = 0, inside = 0;
+    for (int i = 0; i < n; ++i) {
+        seam += diff({n - 1, i}, {0, i}) + diff({i, n - 1}, {i, 0});
+        inside += diff({half - 1, i}, {half, i}) + diff({i, half - 1}, {i, half});
+    }
+    return seam <= inside * 2 + n;
+}
 
 } // namespace
 
@@ -116,15 +135,94 @@ TEST(GridPictures, TheWoodTileIsPaleGrainThatRepeatsSeamlessly)
         }
     EXPECT_LE(colours.size(), 256);
     EXPECT_GT(colours.size(), 8);
-    // Opposite edges differ no more than neighbouring rows and columns do inside.
-    auto diff = [&wood](QPoint a, QPoint b) {
-        const QColor p = wood.pixelColor(a), q = wood.pixelColor(b);
-        return std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue());
-    };
-    int seam = 0, inside = 0;
-    for (int i = 0; i < 96; ++i) {
-        seam += diff({95, i}, {0, i}) + diff({i, 95}, {i, 0});
-        inside += diff({47, i}, {48, i}) + diff({i, 47}, {i, 48});
+    EXPECT_TRUE(repeatsSeamlessly(wood));
+}
+
+// (Copies: a reference to one picture may not outlive the making of another.)
+// On a denser screen every picture is drawn anew at the ratio: the same
+// drawing in as many logical pixels, its ground white where it was white.
+TEST(GridPictures, EveryPictureIsDrawnAnewAtADenserRatio)
+{
+    for (const Picture &p : kOnWhite)
+        for (const qreal ratio : {1.25, 1.5, 2.0}) {
+            const QString name = QString::fromLatin1(p.name);
+            const QImage plain = ui::picture(name);
+            const QImage dense = ui::picture(name, ratio);
+            ASSERT_DOUBLE_EQ(dense.devicePixelRatio(), ratio) << p.name;
+            EXPECT_EQ(dense.size(), QSize(int(std::ceil(p.width * ratio)), int(std::ceil(p.height * ratio)))) << p.name;
+            EXPECT_EQ(dense.pixel(0, 0), qRgb(255, 255, 255)) << p.name;
+            EXPECT_EQ(dense.pixel(0, dense.height() - 1), qRgb(255, 255, 255)) << p.name;
+            // The drawing covers the same share of the picture (the rims of
+            // smoothed shapes take a little more or less).
+            const double plainShare = double(inked(plain)) / (plain.width() * plain.height());
+            const double denseShare = double(inked(dense)) / (dense.width() * dense.height());
+            EXPECT_NEAR(denseShare, plainShare, 0.12 * plainShare + 0.01) << p.name << " at " << ratio;
+        }
+}
+
+TEST(GridPictures, TheLampIsDrawnAnewAtADenserRatio)
+{
+    const QImage plain = ui::picture(QStringLiteral("LAMP"));
+    ASSERT_EQ(plain.size(), QSize(38, 37));
+    const QImage dense = ui::picture(QStringLiteral("LAMP"), 2.0);
+    ASSERT_EQ(dense.size(), QSize(76, 74));
+    EXPECT_DOUBLE_EQ(dense.devicePixelRatio(), 2.0);
+    // The rim is cleaned at the new ratio too: no pale near-white pixels.
+    int pale = 0;
+    for (int y = 0; y < dense.height(); ++y)
+        for (int x = 0; x < dense.width(); ++x) {
+            const QColor c = dense.pixelColor(x, y);
+            pale += c.rgb() != qRgb(255, 255, 255) && c.red() >= 240 && c.green() >= 240 && c.blue() >= 240;
+        }
+    EXPECT_EQ(pale, 0);
+    const double plainShare = double(inked(plain)) / (plain.width() * plain.height());
+    const double denseShare = double(inked(dense)) / (dense.width() * dense.height());
+    EXPECT_NEAR(denseShare, plainShare, 0.1 * plainShare);
+}
+
+// The wood is one grain, sampled once per pixel: at a ratio of 2 every other
+// pixel is a pixel of the plain tile and those between lie on the grain
+// between them; at every ratio the tile is 96 logical pixels and seamless.
+TEST(GridPictures, TheWoodTileIsTheSameGrainAtADenserRatio)
+{
+    const QImage plain = ui::picture(QStringLiteral("HOLZ"));
+    const QImage dense = ui::picture(QStringLiteral("HOLZ"), 2.0);
+    ASSERT_EQ(dense.size(), QSize(192, 192));
+    int same = 0;
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 96; ++x)
+            same += dense.pixel(2 * x, 2 * y) == plain.pixel(x, y);
+    EXPECT_EQ(same, 96 * 96);
+    // Not doubled pixels: most pixels between differ from the one before.
+    int doubled = 0;
+    for (int y = 0; y < 192; y += 2)
+        for (int x = 0; x < 192; x += 2)
+            doubled += dense.pixel(x + 1, y + 1) == dense.pixel(x, y);
+    EXPECT_LT(doubled, 96 * 96 / 2);
+    for (const qreal ratio : {1.25, 1.5, 2.0}) {
+        const QImage tile = ui::picture(QStringLiteral("HOLZ"), ratio);
+        EXPECT_EQ(tile.width(), qRound(96 * ratio)) << ratio;
+        EXPECT_TRUE(repeatsSeamlessly(tile)) << ratio;
     }
-    EXPECT_LE(seam, inside * 2 + 96);
+}
+
+// The pyramid's board tiles the wood as a brush; on a surface of ratio 2 the
+// tile drawn for that ratio lies at its logical size from the top-left corner.
+TEST(GridPictures, TheWoodBrushTilesAtItsLogicalSizeOnADenseSurface)
+{
+    const QImage plain = ui::picture(QStringLiteral("HOLZ"));
+    const QImage dense = ui::picture(QStringLiteral("HOLZ"), 2.0);
+    QImage surface = ui::makeBitmap(250, 150, 2.0);
+    {
+        ui::Canvas c(surface);
+        c.setPenStyle(ui::PenStyle::Clear);
+        c.setBrushBitmap(plain);
+        c.fillRect(0, 0, c.width(), c.height());
+    }
+    ASSERT_EQ(surface.size(), QSize(500, 300));
+    int same = 0;
+    for (int y = 0; y < surface.height(); ++y)
+        for (int x = 0; x < surface.width(); ++x)
+            same += surface.pixel(x, y) == dense.pixel(x % dense.width(), y % dense.height());
+    EXPECT_EQ(same, surface.width() * surface.height());
 }
