@@ -29,6 +29,7 @@ Tfadvent::Tfadvent(std::function<QDialog *(int)> open) : open_(std::move(open))
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("Knobelfenster"));
+    setAccessibleName(windowTitle()); // also while minimised, when Qt names it by nothing
     setFixedSize(kClientWidth, kClientHeight);
     ui::setWidgetFont(this, kFont, 12);
     QPalette p = palette();

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# A screen reader's view: the real program on Xvfb with the accessibility
+# bus of a desktop session (dbus and at-spi2), read through AT-SPI. For each
+# door given, the calendar starts, the door is opened by a click where AT-SPI
+# says its button stands, and atspi_read.py checks the window's tree.
+# Usage: atspi_in_xvfb.sh PROGRAM "DOOR:Window caption"...
+set -u
+program=$1
+shift
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${KNOBEL_ATSPI_SESSION:-}" ]; then
+    exec env KNOBEL_ATSPI_SESSION=1 dbus-run-session -- "$0" "$program" "$@"
+fi
+tmp=$(mktemp -d)
+xvfb=""
+bus=""
+cleanup() {
+    [ -n "$bus" ] && kill "$bus" 2>/dev/null
+    if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; fi
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb=$!
+display=""
+for _ in $(seq 100); do
+    if grep -q '^[0-9][0-9]*$' "$tmp/display" 2>/dev/null; then
+        candidate=":$(head -n1 "$tmp/display")"
+        if xdpyinfo -display "$candidate" >/dev/null 2>&1; then display=$candidate; break; fi
+    fi
+    sleep 0.1
+done
+if [ -z "$display" ]; then echo "Xvfb did not start"; exit 1; fi
+export DISPLAY=$display
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$tmp/bus.log" 2>&1 &
+bus=$!
+sleep 0.5
+mkdir -m 700 "$tmp/runtime"
+
+status=0
+for spec in "$@"; do
+    door=${spec%%:*}
+    caption=${spec#*:}
+    env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+        "$program" >"$tmp/out.log" 2>"$tmp/err.log" &
+    pid=$!
+    if ! timeout 60 /usr/bin/python3 "$here/atspi_read.py" "$door" "$caption"; then
+        status=1
+        cat "$tmp/err.log"
+    fi
+    kill -TERM $pid 2>/dev/null
+    for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+    kill -9 $pid 2>/dev/null
+    wait $pid 2>/dev/null
+done
+exit $status

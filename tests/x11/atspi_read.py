@@ -1,0 +1,110 @@
+#!/usr/bin/python3
+"""Reads the running calendar through AT-SPI as a screen reader does, opens
+one door with a click where AT-SPI says its button stands, and checks what
+the door's window tells: every control named, and the parts of the painted
+surfaces that a player must read one by one.
+
+Usage: atspi_read.py DOOR   (exit 0 when all is readable; the tree is printed on failure)
+"""
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+APP = "Radevorozavaduz"
+CONTROL_ROLES = {"push button", "check box", "text", "spin button", "label", "table", "list", "page tab"}
+
+
+def application():
+    for _ in range(100):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == APP:
+                return app
+        time.sleep(0.1)
+    return None
+
+
+def walk(acc, depth=0):
+    yield acc, depth
+    if depth < 12:
+        for i in range(min(acc.childCount, 400)):
+            child = acc.getChildAtIndex(i)
+            if child is not None:
+                yield from walk(child, depth + 1)
+
+
+def describe(acc, depth):
+    value = ""
+    try:
+        value = str(acc.queryValue().currentValue)
+    except NotImplementedError:
+        pass
+    return "  " * depth + f"[{acc.getRoleName()}] {acc.name!r}" + (f" = {value}" if value else "")
+
+
+def window_of(app, title):
+    for _ in range(100):
+        for i in range(app.childCount):
+            w = app.getChildAtIndex(i)
+            if w is not None and w.name == title:
+                return w
+        time.sleep(0.1)
+    return None
+
+
+def main():
+    door = int(sys.argv[1])
+    app = application()
+    if app is None:
+        print("the calendar does not show in AT-SPI")
+        return 1
+    failures = []
+    buttons = {a.name: a for a, _ in walk(app) if a.getRoleName() == "push button" and a.name.startswith("Tür ")}
+    if len(buttons) != 24:
+        failures.append(f"{len(buttons)} door buttons instead of 24: {sorted(buttons)}")
+    button = next((a for n, a in buttons.items() if n.startswith(f"Tür {door}:")), None)
+    if button is None:
+        print("\n".join(failures + [f"no button for door {door}"]))
+        return 1
+    ext = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(ext.x + ext.width // 2), str(ext.y + ext.height // 2), "click", "1"],
+                   check=True)
+    title = sys.argv[2]
+    window = window_of(app, title)
+    if window is None:
+        print(f"the window {title!r} of door {door} does not show in AT-SPI")
+        return 1
+    time.sleep(0.5)
+    tree = list(walk(window))
+    for acc, depth in tree:
+        role = acc.getRoleName()
+        if role not in CONTROL_ROLES or acc.name.strip():
+            continue
+        if not acc.getState().contains(pyatspi.STATE_SHOWING):
+            continue  # a hidden field, an editor not open now
+        if role == "label" and not acc.queryText().getText(0, -1).strip():
+            continue  # an empty status line says nothing yet
+        if acc.parent.getRoleName() in ("table", "spin button"):
+            continue  # read as part of its table
+        failures.append(f"a {role} without a name: " + describe(acc, 0))
+    names = [acc.name for acc, _ in tree]
+    if door == 7:
+        cells = [n for n in names if re.fullmatch(r"Zeile [1-9], Spalte [1-9]", n)]
+        if len(set(cells)) != 81:
+            failures.append(f"the sudoku shows {len(set(cells))} of its 81 cells")
+    if door == 17:
+        columns = [n for n in names if re.fullmatch(r"Spalte ([1-9]|[1-7][0-9]|80)", n)]
+        if len(set(columns)) != 80:
+            failures.append(f"the punch card shows {len(set(columns))} of its 80 columns")
+    if failures:
+        print("\n".join(failures))
+        print("\n".join(describe(a, d) for a, d in tree[:300]))
+        return 1
+    print(f"door {door}: {len(tree)} objects, every control named")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
