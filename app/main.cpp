@@ -49,12 +49,10 @@ int main(int argc, char **argv)
     ui::choosePlatform();
     QApplication app(qtArgc, argv);
     ui::initApplication(app);
-    // The icon at 64 px and, for a dense screen or a large task bar, at 128.
-    QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(ui::picture(QStringLiteral("MAINICON"))));
-    QImage large = ui::picture(QStringLiteral("MAINICON"), 2.0);
-    large.setDevicePixelRatio(1.0);
-    icon.addPixmap(QPixmap::fromImage(large));
+    // The icon at 64 px and, on a denser screen, drawn for its ratio too.
+    QIcon icon(QPixmap::fromImage(ui::picture(QStringLiteral("MAINICON"))));
+    if (app.devicePixelRatio() > 1)
+        icon.addPixmap(QPixmap::fromImage(ui::picture(QStringLiteral("MAINICON"), app.devicePixelRatio())));
     app.setWindowIcon(icon);
 
     Tfadvent calendar(&createDoorWindow);
