@@ -9,7 +9,8 @@
 //  3779 a wall of red bricks in three courses with grey mortar;
 //  3780 the same elf on grey, for the elf standing on a target place.
 // Each is drawn smoothly and then kept to its own sixteen colours, as the
-// classic 16-colour bitmaps are.
+// classic 16-colour bitmaps are; at a denser screen's ratio every edge is
+// drawn at that resolution, from the same shapes in the picture's own pixels.
 #include "ui/pictures.h"
 
 #include <QImage>
@@ -23,7 +24,8 @@ namespace {
 
 constexpr int kSize = 32;
 
-// Each pixel becomes the nearest colour of the palette.
+// Each pixel becomes the nearest colour of the palette (every pixel of the
+// image, at whatever ratio it was drawn).
 QImage keepTo(const QImage &drawn, const std::vector<QColor> &palette)
 {
     QImage img = drawn.convertToFormat(QImage::Format_RGB32);
@@ -58,10 +60,9 @@ const QColor kCrateEdge(60, 32, 12);
 const QColor kNail(40, 40, 44);
 const QColor kNailShine(190, 190, 196);
 
-QImage drawCrate()
+QImage drawCrate(qreal ratio)
 {
-    QImage img(kSize, kSize, QImage::Format_RGB32);
-    img.fill(kCrateEdge);
+    QImage img = ui::pictureBitmap(kSize, kSize, ratio, kCrateEdge);
     QPainter p(&img);
 
     // Planks: four horizontal boards inside the frame, each lit from above.
@@ -72,10 +73,9 @@ QImage drawCrate()
         g.setColorAt(1.0, kPlank);
         p.fillRect(plank, g);
         p.fillRect(QRect(4, plank.bottom(), 24, 1), kGrain); // the gap to the next plank
-        // A few grain strokes.
-        p.setPen(QPen(kGrain, 1));
-        p.drawLine(6 + (i * 7) % 11, plank.top() + 2, 13 + (i * 7) % 11, plank.top() + 2);
-        p.drawLine(16 + (i * 5) % 8, plank.top() + 4, 22 + (i * 5) % 8, plank.top() + 4);
+        // A few grain strokes, one pixel high.
+        p.fillRect(QRect(6 + (i * 7) % 11, plank.top() + 2, 8, 1), kGrain);
+        p.fillRect(QRect(16 + (i * 5) % 8, plank.top() + 4, 7, 1), kGrain);
     }
 
     // The diagonal brace from the lower left to the upper right.
@@ -127,10 +127,9 @@ const QColor kTrim(250, 250, 236);
 const QColor kBoot(90, 50, 20);
 const QColor kBelt(240, 200, 40);
 
-QImage drawElf(const QColor &background)
+QImage drawElf(const QColor &background, qreal ratio)
 {
-    QImage img(kSize, kSize, QImage::Format_RGB32);
-    img.fill(background);
+    QImage img = ui::pictureBitmap(kSize, kSize, ratio, background);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
 
@@ -214,8 +213,8 @@ QImage drawElf(const QColor &background)
                         QColor(150, 150, 150)});
 }
 
-QImage drawElfOnWhite() { return drawElf(Qt::white); }
-QImage drawElfOnGrey() { return drawElf(QColor(128, 128, 128)); }
+QImage drawElfOnWhite(qreal ratio) { return drawElf(Qt::white, ratio); }
+QImage drawElfOnGrey(qreal ratio) { return drawElf(QColor(128, 128, 128), ratio); }
 
 // ---------------------------------------------------------------- bricks
 
@@ -225,10 +224,9 @@ const QColor kBrick(178, 44, 30);
 const QColor kBrickLight(214, 84, 58);
 const QColor kBrickDark(126, 26, 18);
 
-QImage drawBricks()
+QImage drawBricks(qreal ratio)
 {
-    QImage img(kSize, kSize, QImage::Format_RGB32);
-    img.fill(kMortar);
+    QImage img = ui::pictureBitmap(kSize, kSize, ratio, kMortar);
     QPainter p(&img);
     // Courses of 10 pixels (9 brick, 1 mortar below); bricks 15 wide with 1
     // of mortar, every other course shifted by half a brick.
