@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -22,6 +24,30 @@ constexpr int kPlaceCrossWidth = 3;
 
 const QString kFont = QStringLiteral("Verdana");
 const QString kSolved = QStringLiteral("Gratulation! Die Kisten wurden richtig angeordnet!");
+
+// Hands the keys of a window's entry on to the window while a widget that
+// would take them for itself has the focus: the combination must match one
+// of the entry's shortcuts exactly.
+class KeysToEntry : public QObject {
+public:
+    KeysToEntry(QObject *parent, QAction *entry) : QObject(parent), entry_(entry) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+            const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
+            if (entry_ && entry_->shortcuts().contains(pressed)) {
+                event->ignore(); // not the widget's: on to the window's entry
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QAction> entry_;
+};
 
 const QStringList kInfoLines = {
     QStringLiteral("Wer hat nur die Kisten in "),
@@ -105,12 +131,14 @@ Tfsokoban::Tfsokoban() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui
     connect(D1, &QPushButton::clicked, this, [this] { D1C(); });
     Me1 = ui::makeInfoMemo(P2, QRect(8, 80, 177, 265), kInfoLines);
     Me1->setObjectName(QStringLiteral("Me1"));
+    Me1->setAccessibleName(QStringLiteral("Aufgabe"));
     keepKeysFromWidget(Me1, {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down});
 
     P3 = ui::makePanel(P1, QRect(kPanelWidth, 0, kClientWidth - kPanelWidth, kClientHeight), ui::clWhite);
     P3->setObjectName(QStringLiteral("P3"));
     PB1 = new ui::PaintBox(P3, QRect(0, 0, P3->width(), P3->height()));
     PB1->setObjectName(QStringLiteral("PB1"));
+    PB1->setAccessibleName(QStringLiteral("Lager"));
     PB1->onPaint = [this](ui::Canvas &c) { P1P(c); };
     winAfterPaint(PB1, [this] { return test(); }, kSolved);
 
@@ -123,7 +151,7 @@ void Tfsokoban::FormCreate()
 {
     levelListCopy_ = StoreRoom::levelList();
     levelNumber_ = kLevel;
-    // The four hidden entries of the context menu: the arrow keys.
+    // The hidden entries of the context menu: the arrow keys, and a step back.
     struct Entry {
         const char *name, *text;
         Qt::Key key;
@@ -140,6 +168,14 @@ void Tfsokoban::FormCreate()
         a->setObjectName(QLatin1String(e.name));
         a->setText(QLatin1String(e.text));
     }
+    QAction *back = addShortcut({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Backspace)},
+                                [this] { x6Click(); });
+    back->setObjectName(QStringLiteral("x6"));
+    back->setText(QStringLiteral("Schritt zurück"));
+    // The story text is editable and would take Ctrl+Z and Backspace for
+    // itself; they step back also while it has the focus. Only the two
+    // combinations are kept from it: a plain "z" still types.
+    Me1->installEventFilter(new KeysToEntry(Me1, back));
     pictures_ = {ui::picture(kWallPicture), ui::picture(kBoxPicture), ui::picture(kElfPicture),
                  ui::picture(kElfOnPlacePicture)};
     lastLevelNumber_ = levelListCopy_.value(0).toInt();
@@ -169,6 +205,14 @@ void Tfsokoban::x1Click() { move(-1, 0); }
 void Tfsokoban::x4Click() { move(1, 0); }
 void Tfsokoban::x5Click() { move(0, -1); }
 void Tfsokoban::x2Click() { move(0, 1); }
+
+void Tfsokoban::x6Click()
+{
+    if (inputLocked())
+        return;
+    if (room_.undo())
+        PB1->paintNow();
+}
 
 void Tfsokoban::move(int dc, int dr)
 {

@@ -1,9 +1,10 @@
 #pragma once
 // Kisten verschieben (door 10): the elf Leopold walks through Santa's store
 // room with the arrow keys and pushes the boxes, one at a time, onto the
-// marked places; a box moves only when the cell behind it is free. When every
-// place holds a box, the door is won. One fixed level (51) is played;
-// "Zurücksetzen" puts everything back.
+// marked places; a box moves only when the cell behind it is free. Ctrl+Z and
+// Backspace take back his last step, a push included. When every place holds
+// a box, the door is won. One fixed level (51) is played; "Zurücksetzen" puts
+// everything back.
 //
 // StoreRoom (sokoban_rules.h) holds the rules; paintStoreRoom draws the room
 // with the four pictures; Tfsokoban is the window, whose win test runs after
@@ -39,6 +40,7 @@ public:
     void x4Click(); // right
     void x5Click(); // up
     void x2Click(); // down
+    void x6Click(); // one step back (Ctrl+Z, Backspace)
     void P1P(ui::Canvas &c);
     // The win test after every drawing.
     bool test() const;

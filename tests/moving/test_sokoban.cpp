@@ -1,12 +1,15 @@
 // The box-pushing window: the store room as the player sees it, the arrow
-// keys, the places under the elf and the boxes, the reset, the four pictures,
-// and level 51 won through the keyboard with a full solution.
+// keys, steps taken back with Ctrl+Z and Backspace, the places under the elf
+// and the boxes, the reset, the names a screen reader reads, the four
+// pictures at both densities, and level 51 won through the keyboard with a
+// full solution.
 #include "app/uergebnis.h"
 #include "moving/sokoban.h"
 #include "sokoban_solution.h"
 #include "testsupport.h"
 #include "ui/pictures.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
 #include <QSet>
@@ -20,7 +23,7 @@ const QString kSolved = QStringLiteral("Gratulation! Die Kisten wurden richtig a
 constexpr int kCell = 34;
 constexpr ui::TColor kGrey = ui::bgr(128, 128, 128);
 
-class StoreWindow : public ::testing::Test {
+class SokobanWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -42,7 +45,7 @@ protected:
     ui::PaintBox *PB1 = nullptr;
 };
 
-TEST_F(StoreWindow, TheStartShowsWallsBoxesPlacesAndTheElf)
+TEST_F(SokobanWindow, TheStartShowsWallsBoxesPlacesAndTheElf)
 {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Kisten verschieben"));
     EXPECT_EQ(PB1->size(), QSize(701, 582));
@@ -61,7 +64,7 @@ TEST_F(StoreWindow, TheStartShowsWallsBoxesPlacesAndTheElf)
     EXPECT_EQ(testing_support::pixelAt(img, 20, 20), ui::clWhite);
 }
 
-TEST_F(StoreWindow, LeftMeetsTheWallAndRightPushesTheBox)
+TEST_F(SokobanWindow, LeftMeetsTheWallAndRightPushesTheBox)
 {
     key(Qt::Key_Left);
     EXPECT_EQ(window->room().elfColumn(), 5);
@@ -75,7 +78,7 @@ TEST_F(StoreWindow, LeftMeetsTheWallAndRightPushesTheBox)
     EXPECT_EQ(window->room().elfColumn(), 6);
 }
 
-TEST_F(StoreWindow, TheElfOnAPlaceStandsOnGreyAndThePlaceShowsAgainWhenHeLeaves)
+TEST_F(SokobanWindow, TheElfOnAPlaceStandsOnGreyAndThePlaceShowsAgainWhenHeLeaves)
 {
     // Push a box down column 8 into the places, then step left onto a free one.
     for (Qt::Key k : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down,
@@ -89,7 +92,7 @@ TEST_F(StoreWindow, TheElfOnAPlaceStandsOnGreyAndThePlaceShowsAgainWhenHeLeaves)
     EXPECT_EQ(testing_support::pixelAt(shot(), kCell * c + 3, kCell * r + 3), kGrey);
 }
 
-TEST_F(StoreWindow, TheArrowsMoveTheElfAlsoFromTheText)
+TEST_F(SokobanWindow, TheArrowsMoveTheElfAlsoFromTheText)
 {
     auto *memo = window->findChild<ui::Memo *>("Me1");
     ASSERT_NE(memo, nullptr);
@@ -100,7 +103,7 @@ TEST_F(StoreWindow, TheArrowsMoveTheElfAlsoFromTheText)
     EXPECT_EQ(window->room().elfRow(), 4);
 }
 
-TEST_F(StoreWindow, ZuruecksetzenRestoresTheStart)
+TEST_F(SokobanWindow, ZuruecksetzenRestoresTheStart)
 {
     const QImage start = shot();
     key(Qt::Key_Right);
@@ -111,7 +114,160 @@ TEST_F(StoreWindow, ZuruecksetzenRestoresTheStart)
     EXPECT_EQ(window->room().elfColumn(), 5);
 }
 
-TEST_F(StoreWindow, TheFullSolutionWinsExactlyWithTheLastPush)
+// The two keys that take a step back.
+struct BackKey {
+    const char *name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const BackKey &k, std::ostream *os) { *os << k.name; }
+
+const BackKey kBackKeys[] = {{"CtrlZ", Qt::Key_Z, Qt::ControlModifier}, {"Backspace", Qt::Key_Backspace, Qt::NoModifier}};
+
+class SokobanStepBack : public SokobanWindow, public ::testing::WithParamInterface<BackKey> {
+protected:
+    void back(QWidget *to = nullptr) { QTest::keyClick(to ? to : window.get(), GetParam().key, GetParam().modifiers); }
+};
+
+TEST_P(SokobanStepBack, APushIsTakenBackWithItsBoxAndTheStartStops)
+{
+    const QImage start = shot();
+    back(); // at the start: nothing to take back
+    EXPECT_EQ(shot(), start);
+    key(Qt::Key_Right);
+    key(Qt::Key_Up);
+    back();
+    QImage img = shot();
+    EXPECT_EQ(cell(img, 6, 5), picture(3778)); // the elf where the push left him
+    EXPECT_EQ(cell(img, 7, 5), picture(3777));
+    back();
+    img = shot();
+    EXPECT_EQ(cell(img, 5, 5), picture(3778));
+    EXPECT_EQ(cell(img, 6, 5), picture(3777)); // the box back beside him
+    EXPECT_EQ(testing_support::pixelAt(img, kCell * 7 + 17, kCell * 5 + 17), ui::clWhite);
+    EXPECT_EQ(img, start);
+    back(); // no further than the start
+    EXPECT_EQ(shot(), start);
+    EXPECT_EQ(window->room().elfColumn(), 5);
+}
+
+TEST_P(SokobanStepBack, APushAlongThePlacesAndAStepOffOneAreTakenBack)
+{
+    // Push a box down column 8 onto the top place (8, 7); the elf stands above it.
+    for (Qt::Key k : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down})
+        key(k);
+    ASSERT_EQ(window->room().at(8, 7), StoreRoom::kBox);
+    const QImage boxOnPlace = shot();
+    // One push further, and back: the box on its place again, the place below free.
+    key(Qt::Key_Down);
+    ASSERT_EQ(window->room().at(8, 8), StoreRoom::kBox);
+    back();
+    QImage img = shot();
+    EXPECT_EQ(cell(img, 8, 6), picture(3778));
+    EXPECT_EQ(cell(img, 8, 7), picture(3777));
+    EXPECT_EQ(testing_support::pixelAt(img, kCell * 8 + 3, kCell * 8 + 3), kGrey);
+    EXPECT_EQ(testing_support::pixelAt(img, kCell * 8 + 8, kCell * 8 + 17), ui::clWhite);
+    EXPECT_EQ(img, boxOnPlace);
+    // The elf on the place (8, 7) steps left onto (7, 7), and back onto grey.
+    key(Qt::Key_Down);
+    key(Qt::Key_Left);
+    img = shot();
+    ASSERT_EQ(cell(img, 7, 7), picture(3780));
+    EXPECT_EQ(testing_support::pixelAt(img, kCell * 8 + 3, kCell * 7 + 3), kGrey);
+    back();
+    img = shot();
+    EXPECT_EQ(cell(img, 8, 7), picture(3780));
+    EXPECT_EQ(testing_support::pixelAt(img, kCell * 7 + 3, kCell * 7 + 3), kGrey);
+    EXPECT_EQ(testing_support::pixelAt(img, kCell * 7 + 17, kCell * 7 + 17), kGrey);
+    EXPECT_EQ(testing_support::pixelAt(img, kCell * 7 + 8, kCell * 7 + 17), ui::clWhite);
+}
+
+TEST_P(SokobanStepBack, ZuruecksetzenForgetsTheSteps)
+{
+    const QImage start = shot();
+    key(Qt::Key_Right);
+    QTest::mouseClick(window->findChild<QPushButton *>("D1"), Qt::LeftButton);
+    ASSERT_EQ(shot(), start);
+    back();
+    EXPECT_EQ(shot(), start);
+    EXPECT_EQ(window->room().stepsTaken(), 0);
+}
+
+TEST_P(SokobanStepBack, WorksWhileTheTextHasTheFocus)
+{
+    auto *memo = window->findChild<ui::Memo *>("Me1");
+    ASSERT_NE(memo, nullptr);
+    const QString text = memo->toPlainText();
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClick(memo, Qt::Key_Right);
+    QTest::keyClick(memo, Qt::Key_Up);
+    back(memo);
+    EXPECT_EQ(window->room().elfColumn(), 6);
+    EXPECT_EQ(window->room().elfRow(), 5);
+    back(memo);
+    EXPECT_EQ(window->room().elfColumn(), 5);
+    EXPECT_EQ(window->room().at(6, 5), StoreRoom::kBox);
+    EXPECT_EQ(memo->toPlainText(), text); // the text lost nothing
+}
+
+INSTANTIATE_TEST_SUITE_P(SokobanWindow, SokobanStepBack, ::testing::ValuesIn(kBackKeys),
+                         [](const ::testing::TestParamInfo<BackKey> &info) { return std::string(info.param.name); });
+
+TEST_F(SokobanWindow, TheTextStillTakesOtherKeys)
+{
+    // Only the step-back combinations are kept from the story text.
+    auto *memo = window->findChild<ui::Memo *>("Me1");
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    const QString text = memo->toPlainText();
+    QTest::keyClick(memo, Qt::Key_Z);
+    EXPECT_EQ(memo->toPlainText(), text + QLatin1Char('z'));
+}
+
+TEST_F(SokobanWindow, ScreenReadersReadTheNames)
+{
+    auto nameOf = [](QObject *o) {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(o);
+        return a ? a->text(QAccessible::Name) : QString();
+    };
+    EXPECT_EQ(nameOf(PB1), QStringLiteral("Lager"));
+    EXPECT_EQ(nameOf(window->findChild<QPushButton *>("D1")), QStringLiteral("Zurücksetzen"));
+    EXPECT_EQ(nameOf(window->findChild<ui::Memo *>("Me1")), QStringLiteral("Aufgabe"));
+}
+
+TEST_F(SokobanWindow, AtTwiceTheDensityTheRoomIsDrawnFromTheDensePictures)
+{
+    // Each cell's 64 x 64 device pixels are the picture drawn for the density;
+    // the elf, combined by AND with the white ground, shows just as drawn.
+    auto denseCell = [this](int column, int row) {
+        const QImage dense = PB1->render(2.0);
+        EXPECT_EQ(dense.size(), QSize(1402, 1164));
+        QImage part = dense.copy(2 * kCell * column, 2 * kCell * row, 64, 64).convertToFormat(QImage::Format_RGB32);
+        part.setDevicePixelRatio(1.0);
+        return part;
+    };
+    auto densePicture = [](int number) {
+        const QImage &img = ui::picture(ui::pictureName(ui::picture(number)), 2.0);
+        EXPECT_EQ(img.size(), QSize(64, 64)) << number;
+        QImage plain = img.convertToFormat(QImage::Format_RGB32);
+        plain.setDevicePixelRatio(1.0);
+        return plain;
+    };
+    EXPECT_TRUE(denseCell(5, 5) == densePicture(3778)) << "the elf on white";
+    EXPECT_TRUE(denseCell(6, 5) == densePicture(3777)) << "the box";
+    EXPECT_TRUE(denseCell(4, 5) == densePicture(3779)) << "the wall";
+    // Onto a place: the elf on grey.
+    for (Qt::Key k : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down,
+                      Qt::Key_Down, Qt::Key_Down, Qt::Key_Left})
+        key(k);
+    const int c = window->room().elfColumn(), r = window->room().elfRow();
+    ASSERT_TRUE(window->room().isPlace(c, r));
+    EXPECT_TRUE(denseCell(c, r) == densePicture(3780)) << "the elf on grey";
+}
+
+TEST_F(SokobanWindow, TheFullSolutionWinsExactlyWithTheLastPush)
 {
     const std::string moves = kLevel51Solution;
     for (std::size_t i = 0; i < moves.size(); ++i) {
@@ -126,9 +282,13 @@ TEST_F(StoreWindow, TheFullSolutionWinsExactlyWithTheLastPush)
             ASSERT_TRUE(messages.messages.isEmpty()) << "won early at move " << i;
         }
     }
-    // The ordered room has been shown: a key before the verdict changes nothing.
+    // The ordered room has been shown: a key before the verdict changes
+    // nothing, nor does a step back.
     key(Qt::Key_Left);
+    QTest::keyClick(window.get(), Qt::Key_Backspace);
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(window->room().isSolved());
+    EXPECT_EQ(window->room().stepsTaken(), int(moves.size()));
     QApplication::processEvents();
     EXPECT_EQ(messages.messages, QStringList{kSolved});
     EXPECT_TRUE(IsDoorSolved(10));
@@ -138,33 +298,47 @@ TEST_F(StoreWindow, TheFullSolutionWinsExactlyWithTheLastPush)
     EXPECT_FALSE(window->room().isSolved());
 }
 
-TEST(StorePictures, FourPicturesOf32PixelsInSixteenColours)
+// The pictures at ratio 1, and as drawn for a screen of twice the density.
+class SokobanPictures : public ::testing::TestWithParam<int> {
+protected:
+    static QImage at(int number, int ratio)
+    {
+        const QImage &plain = ui::picture(number);
+        return (ratio == 1 ? plain : ui::picture(ui::pictureName(plain), ratio)).convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+TEST_P(SokobanPictures, FourPicturesOf32PixelsInSixteenColours)
 {
+    const int ratio = GetParam(), side = 32 * ratio;
     for (int number : {3777, 3778, 3779, 3780}) {
-        const QImage img = ui::picture(number).convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(img.size(), QSize(32, 32)) << number;
+        const QImage img = at(number, ratio);
+        ASSERT_EQ(img.size(), QSize(side, side)) << number;
+        EXPECT_EQ(img.devicePixelRatio(), ratio) << number;
         QSet<QRgb> colours;
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x)
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
                 colours.insert(img.pixel(x, y));
         EXPECT_LE(colours.size(), 16) << number;
     }
     // The elf stands on pure white (combined by AND) and, on a place, on grey;
     // the figure itself is the same, but for the smoothed pixels of its rim.
-    const QImage onWhite = ui::picture(3778).convertToFormat(QImage::Format_RGB32);
-    const QImage onGrey = ui::picture(3780).convertToFormat(QImage::Format_RGB32);
+    const QImage onWhite = at(3778, ratio);
+    const QImage onGrey = at(3780, ratio);
     EXPECT_EQ(onWhite.pixel(0, 0), qRgb(255, 255, 255));
-    EXPECT_EQ(onWhite.pixel(31, 31), qRgb(255, 255, 255));
+    EXPECT_EQ(onWhite.pixel(side - 1, side - 1), qRgb(255, 255, 255));
     EXPECT_EQ(onGrey.pixel(0, 0), qRgb(128, 128, 128));
     int figure = 0, same = 0;
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
             if (onWhite.pixel(x, y) != qRgb(255, 255, 255) && onGrey.pixel(x, y) != qRgb(128, 128, 128)) {
                 ++figure;
                 same += onWhite.pixel(x, y) == onGrey.pixel(x, y);
             }
-    EXPECT_GT(figure, 400);
+    EXPECT_GT(figure, 400 * ratio * ratio);
     EXPECT_GT(same, figure * 9 / 10) << same << " of " << figure;
 }
+
+INSTANTIATE_TEST_SUITE_P(Ratio, SokobanPictures, ::testing::Values(1, 2));
 
 } // namespace

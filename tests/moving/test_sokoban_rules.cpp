@@ -38,7 +38,7 @@ StoreRoom roomOf(const QStringList &rows)
     return room;
 }
 
-TEST(StoreRoom, Level51StartsWithTheElfBesideABox)
+TEST(SokobanRoom, Level51StartsWithTheElfBesideABox)
 {
     StoreRoom room;
     ASSERT_TRUE(room.load(StoreRoom::levelList(), 51));
@@ -57,7 +57,7 @@ TEST(StoreRoom, Level51StartsWithTheElfBesideABox)
     EXPECT_EQ(room.at(5, 17), 'M');
 }
 
-TEST(StoreRoom, StartMovesLeftIntoTheWallAndRightPushesTheBox)
+TEST(SokobanRoom, StartMovesLeftIntoTheWallAndRightPushesTheBox)
 {
     StoreRoom room;
     room.load(StoreRoom::levelList(), 51);
@@ -81,9 +81,9 @@ struct StepCase {
 
 void PrintTo(const StepCase &k, std::ostream *os) { *os << k.name; }
 
-class Steps : public ::testing::TestWithParam<StepCase> {};
+class SokobanSteps : public ::testing::TestWithParam<StepCase> {};
 
-TEST_P(Steps, Room)
+TEST_P(SokobanSteps, Room)
 {
     const StepCase &k = GetParam();
     StoreRoom room = roomOf(k.level);
@@ -96,7 +96,7 @@ TEST_P(Steps, Room)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    StoreRoom, Steps,
+    SokobanRoom, SokobanSteps,
     ::testing::Values(
         StepCase{"BoxAgainstAWall", {"MMMMM", "MsXMM", "MMMMM"}, "r", {"MMMMM", "MsXMM", "MMMMM"}, false},
         StepCase{"BoxIntoABox", {"MMMMMM", "MsXX M", "MMMMMM"}, "r", {"MMMMMM", "MsXX M", "MMMMMM"}, false},
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                  true}),
     [](const ::testing::TestParamInfo<StepCase> &info) { return std::string(info.param.name); });
 
-TEST(StoreRoom, ShortLevelsSitInTheVerticalMiddle)
+TEST(SokobanRoom, ShortLevelsSitInTheVerticalMiddle)
 {
     // Four rows are moved down by six; the rows around them are floor.
     StoreRoom room = roomOf({"MMMM", "Ms-M", "M*XM", "MMMM"});
@@ -124,7 +124,7 @@ TEST(StoreRoom, ShortLevelsSitInTheVerticalMiddle)
     EXPECT_FALSE(room.isSolved());
 }
 
-TEST(StoreRoom, ALevelEndsAtSixteenRowsOrTheNextHeader)
+TEST(SokobanRoom, ALevelEndsAtSixteenRowsOrTheNextHeader)
 {
     StoreRoom room;
     QStringList list{QStringLiteral("[3")};
@@ -154,9 +154,9 @@ struct UndoCase {
 
 void PrintTo(const UndoCase &k, std::ostream *os) { *os << k.name; }
 
-class Undo : public ::testing::TestWithParam<UndoCase> {};
+class SokobanUndo : public ::testing::TestWithParam<UndoCase> {};
 
-TEST_P(Undo, Room)
+TEST_P(SokobanUndo, Room)
 {
     const UndoCase &k = GetParam();
     StoreRoom room = roomOf(k.level);
@@ -182,7 +182,7 @@ TEST_P(Undo, Room)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    StoreRoom, Undo,
+    SokobanRoom, SokobanUndo,
     ::testing::Values(
         UndoCase{"AStepGoesBack", {"MMMMM", "Ms  M", "MMMMM"}, "rz", {"MMMMM", "Ms  M", "MMMMM"}, true, 0, {2, 2}},
         UndoCase{"APushGoesBackWithItsBox", {"MMMMMM", "MsX  M", "MMMMMM"}, "rz", {"MMMMMM", "MsX  M", "MMMMMM"}, true,
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"MMMMMMM", "M sXXMM", "MMMMMMM"}, false, 0, {3, 2}}),
     [](const ::testing::TestParamInfo<UndoCase> &info) { return std::string(info.param.name); });
 
-TEST(StoreRoom, ALoadForgetsTheSteps)
+TEST(SokobanRoom, ALoadForgetsTheSteps)
 {
     StoreRoom room;
     room.load(StoreRoom::levelList(), 51);
@@ -228,7 +228,7 @@ TEST(StoreRoom, ALoadForgetsTheSteps)
     EXPECT_EQ(room.at(5, 5), StoreRoom::kWall);
 }
 
-TEST(StoreRoom, TheSolutionTakenBackStepByStepEndsAtTheStart)
+TEST(SokobanRoom, TheSolutionTakenBackStepByStepEndsAtTheStart)
 {
     StoreRoom room;
     room.load(StoreRoom::levelList(), 51);
@@ -257,7 +257,7 @@ TEST(StoreRoom, TheSolutionTakenBackStepByStepEndsAtTheStart)
     EXPECT_FALSE(room.isSolved());
 }
 
-TEST(StoreRoom, TheSolutionReplayedSolvesLevel51OnlyWithItsLastPush)
+TEST(SokobanRoom, TheSolutionReplayedSolvesLevel51OnlyWithItsLastPush)
 {
     StoreRoom room;
     room.load(StoreRoom::levelList(), 51);
