@@ -63,6 +63,8 @@ void setLabelText(QLabel *label, const QString &text)
     label->setText(text);
     label->adjustSize();
 }
+
+QString pegName(int peg) { return QStringLiteral("Säule ") + QChar(64 + peg); }
 } // namespace
 
 // ---------------------------------------------------------------- geometry
@@ -159,7 +161,8 @@ Tfhano::Tfhano() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, kButtonF
 
     pb1_ = new ui::PaintBox(p1, QRect(kInfoWidth, 0, kClientWidth - kInfoWidth, kClientHeight));
     pb1_->setObjectName(QStringLiteral("PB1"));
-    pb1_->setAccessibleName(QStringLiteral("Türme"));
+    ui::setAccessibleParts(pb1_, QStringLiteral("Türme"), [this] { return pegParts(); }, QAccessible::ListItem);
+    pb1_->setAccessibleDescription(QStringLiteral("Scheibe 1 ist die breiteste, Scheibe 7 die schmalste"));
     pb1_->onPaint = [this](ui::Canvas &c) { PB1Paint(c); };
     pb1_->onMouseDown = [this](const ui::Mouse &m) { PB1MouseDown(m); };
     winAfterPaint(pb1_, [this] { return tower_.isSolved(); }, kSolved);
@@ -175,6 +178,7 @@ void Tfhano::D1Click()
     showCount();
     setLabelText(l7_, QString::number(FourPegTower::leastMoves(FourPegTower::kDiscs)));
     pb1_->paintNow();
+    ui::accessiblePartsChanged(pb1_);
 }
 
 void Tfhano::PB1Paint(ui::Canvas &c) const { paintTower(c, tower_); }
@@ -186,6 +190,27 @@ void Tfhano::PB1MouseDown(const ui::Mouse &m)
     tower_.click(TowerGeometry::forBox(pb1_->width(), pb1_->height()).pegAt(m.x));
     showCount();
     pb1_->paintNow();
+    ui::accessiblePartsChanged(pb1_);
+}
+
+QList<ui::AccessiblePart> Tfhano::pegParts() const
+{
+    // Each peg's click zone, with its discs from the bottom up.
+    const TowerGeometry g = TowerGeometry::forBox(pb1_->width(), pb1_->height());
+    QList<ui::AccessiblePart> parts;
+    for (int peg = 1; peg <= FourPegTower::kPegs; ++peg) {
+        QStringList discs;
+        for (int j = 1; j <= tower_.discCount(peg); ++j)
+            discs << QString::number(tower_.discAt(peg, j));
+        QString value;
+        if (!discs.isEmpty())
+            value = QStringLiteral("Scheiben von unten: ") + discs.join(QStringLiteral(", "));
+        if (tower_.isChoosing() && tower_.sourcePeg() == peg)
+            value += value.isEmpty() ? QStringLiteral("gewählt") : QStringLiteral("; gewählt");
+        const QRect zone(peg * g.xs - kPegZone + 1, 0, 2 * kPegZone - 1, pb1_->height());
+        parts.append({pegName(peg), value, zone});
+    }
+    return parts;
 }
 
 void Tfhano::showCount() { setLabelText(p2L5_, QString::number(tower_.moveCount())); }

@@ -13,7 +13,10 @@
 // before the activation already shows the start; the activation resets it
 // and shows the least move count. The frame marks the chosen peg's top disc;
 // a choice whose peg a reset has emptied has no disc to frame and shows none.
+// A screen reader reads the board peg by peg: its discs from the bottom up,
+// whether it is chosen, and its click zone.
 #include "moving/hanoi_rules.h"
+#include "ui/accessibleparts.h"
 #include "ui/window.h"
 
 class QLabel;
@@ -49,6 +52,8 @@ protected:
 
 private:
     void showCount();
+    // The pegs as a screen reader reads them: name, discs, where to click.
+    QList<ui::AccessiblePart> pegParts() const;
 
     FourPegTower tower_;
     QLabel *l7_;

@@ -116,3 +116,57 @@ TEST(MovingNames, SlidingBlocksTellTheirPlace)
     w.loydein();
     EXPECT_EQ(accessibleText(big, QAccessible::Description), QStringLiteral("Spalte 1 bis 2, Zeile 3 bis 4"));
 }
+
+// The tower's pegs are read one by one: their discs from the bottom up, the
+// peg chosen for a move, and where on the board each peg answers a click.
+TEST(MovingNames, TowerPegsTellTheirDiscs)
+{
+    SolvedDoors.fill(0);
+    testing_support::MessageRecorder messages;
+    Tfhano w;
+    testing_support::showAndWait(&w);
+    auto *board = w.findChild<QWidget *>("PB1");
+    ASSERT_NE(board, nullptr);
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(board);
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->childCount(), 4);
+
+    auto pegs = [&] {
+        QStringList read;
+        for (int i = 0; i < a->childCount(); ++i)
+            read << a->child(i)->text(QAccessible::Name) + QLatin1Char('=') + a->child(i)->text(QAccessible::Value);
+        return read;
+    };
+    const QString full = QStringLiteral("Scheiben von unten: 1, 2, 3, 4, 5, 6, 7");
+    EXPECT_EQ(pegs(), QStringList({QStringLiteral("Säule A=") + full, QStringLiteral("Säule B="), QStringLiteral("Säule C="),
+                                   QStringLiteral("Säule D=")}));
+
+    // Pegs stand 163 pixels apart on the 815-pixel board.
+    QTest::mouseClick(board, Qt::LeftButton, Qt::NoModifier, QPoint(163, 200));
+    EXPECT_EQ(a->child(0)->text(QAccessible::Value), full + QStringLiteral("; gewählt"));
+    QTest::mouseClick(board, Qt::LeftButton, Qt::NoModifier, QPoint(2 * 163, 200));
+    EXPECT_EQ(pegs(), QStringList({QStringLiteral("Säule A=Scheiben von unten: 1, 2, 3, 4, 5, 6"),
+                                   QStringLiteral("Säule B=Scheiben von unten: 7"), QStringLiteral("Säule C="),
+                                   QStringLiteral("Säule D=")}));
+
+    // A part's place is the peg's click zone: the screen reader's point on
+    // it finds the part, and a click there takes that peg.
+    for (int i = 0; i < 4; ++i) {
+        const QRect zone = a->child(i)->rect();
+        const QPoint centre = board->mapFromGlobal(zone.center());
+        EXPECT_NEAR(centre.x(), 163 * (i + 1), 1) << i;
+        EXPECT_EQ(a->childAt(zone.left(), zone.center().y()), a->child(i)) << i;
+        EXPECT_EQ(a->childAt(zone.right(), zone.center().y()), a->child(i)) << i;
+    }
+    // The first pixel of B's zone and the last of C's carry disc 7 on.
+    const QRect b = a->child(1)->rect();
+    const QPoint bLeft = board->mapFromGlobal(QPoint(b.left(), b.center().y()));
+    QTest::mouseClick(board, Qt::LeftButton, Qt::NoModifier, bLeft);
+    QTest::mouseClick(board, Qt::LeftButton, Qt::NoModifier, bLeft + QPoint(b.width() - 1 + 163, 0));
+    EXPECT_EQ(a->child(1)->text(QAccessible::Value), QString());
+    EXPECT_EQ(a->child(2)->text(QAccessible::Value), QStringLiteral("Scheiben von unten: 7"));
+
+    // The reset stacks the tower on A again.
+    w.D1Click();
+    EXPECT_EQ(a->child(0)->text(QAccessible::Value), full);
+}
