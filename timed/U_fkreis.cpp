@@ -69,6 +69,7 @@ Tfkreis::Tfkreis() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::cl
     PB1_->setObjectName(QStringLiteral("PB1"));
     PB1_->onPaint = [this](ui::Canvas &c) { PB1Paint(c); };
     PB1_->onMouseDown = [this](const ui::Mouse &m) { PB1MouseDown(m); };
+    PB1_->setAccessibleName(QStringLiteral("Kreismuster"));
 
     QWidget *p1 = ui::makeInfoPanel(client(), QRect(0, playHeight, kClientWidth, kInfoHeight));
     p1->setObjectName(QStringLiteral("P1"));
@@ -80,10 +81,12 @@ Tfkreis::Tfkreis() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::cl
     d1->setObjectName(QStringLiteral("D1"));
     connect(d1, &QPushButton::clicked, this, [this] { D1Click(); });
 
-    label(p3, "L7", 32, 56, QStringLiteral("Runde"), 12, ui::clNavy, ui::fsBold);
+    L7_ = label(p3, "L7", 32, 56, QStringLiteral("Runde"), 12, ui::clNavy, ui::fsBold);
     L8_ = label(p3, "L8", 88, 56, QString(), 12, ui::clNavy, ui::fsBold);
-    label(p3, "Label1", 32, 80, QStringLiteral("Zeit"), 13, ui::clRed, ui::fsBold);
-    Label2_ = label(p3, "Label2", 88, 80, QStringLiteral("0 s"), 13, ui::clRed, ui::fsBold);
+    showValue(L8_, L7_, QString()); // no pair before the first start
+    Label1_ = label(p3, "Label1", 32, 80, QStringLiteral("Zeit"), 13, ui::clRed, ui::fsBold);
+    Label2_ = label(p3, "Label2", 88, 80, QString(), 13, ui::clRed, ui::fsBold);
+    showValue(Label2_, Label1_, QStringLiteral("0 s"));
 
     QLabel *l6 = ui::makeLabel(p3, QRect(168, 16, 596, 84), kInfoLines.join(QLatin1Char('\n')));
     l6->setObjectName(QStringLiteral("L6"));
@@ -115,8 +118,7 @@ void Tfkreis::D1Click()
     Timer1->start();
     test_.start();
     showPairNumber();
-    Label2_->setText(QString::number(ColourCircleTest::remainingSeconds(0)) + kSeconds);
-    Label2_->adjustSize();
+    showValue(Label2_, Label1_, QString::number(ColourCircleTest::remainingSeconds(0)) + kSeconds);
     PB1_->paintNow();
 }
 
@@ -169,12 +171,17 @@ void Tfkreis::Timer1Timer()
         D1Click();
     }
     // On the tick that restarts, the time at the moment it ran out.
-    Label2_->setText(QString::number(ColourCircleTest::remainingSeconds(elapsed)) + kSeconds);
-    Label2_->adjustSize();
+    showValue(Label2_, Label1_, QString::number(ColourCircleTest::remainingSeconds(elapsed)) + kSeconds);
 }
 
-void Tfkreis::showPairNumber()
+void Tfkreis::showPairNumber() { showValue(L8_, L7_, QString::number(test_.pairNumber())); }
+
+void Tfkreis::showValue(QLabel *value, const QLabel *caption, const QString &text)
 {
-    L8_->setText(QString::number(test_.pairNumber()));
-    L8_->adjustSize();
+    if (value->text() == text && !value->accessibleName().isEmpty())
+        return;
+    value->setText(text);
+    value->adjustSize();
+    // A screen reader reads the value with its caption: "Runde 2", "Zeit 175 s".
+    value->setAccessibleName(text.isEmpty() ? caption->text() : caption->text() + QLatin1Char(' ') + text);
 }

@@ -39,6 +39,8 @@ protected:
 
 private:
     void showPairNumber();
+    // Shows a value beside its caption, and names it with both.
+    static void showValue(QLabel *value, const QLabel *caption, const QString &text);
 
     ColourCircleTest test_;
     qint64 startMs_ = 0;
@@ -48,6 +50,8 @@ private:
     bool finding_ = false;
 
     ui::PaintBox *PB1_ = nullptr;
+    QLabel *L7_ = nullptr;
     QLabel *L8_ = nullptr;
+    QLabel *Label1_ = nullptr;
     QLabel *Label2_ = nullptr;
 };

@@ -84,6 +84,8 @@ Tfdigger::Tfdigger() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, kFor
     PB1 = new ui::PaintBox(P2, QRect(0, 0, kClientWidth, kClientHeight));
     PB1->setObjectName(QStringLiteral("PB1"));
     PB1->onPaint = [this](ui::Canvas &c) { PB1Paint(c); };
+    PB1->setAccessibleName(QStringLiteral("Labyrinth"));
+    PB1->setAccessibleDescription(kRuleLine1 + QLatin1Char(' ') + kRuleLine2);
 
     // A coarse timer would fire every 52 ms and the game would run fast.
     Timer1 = new QTimer(this);

@@ -7,6 +7,7 @@
 #include "ui/canvas.h"
 #include "ui/pictures.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QMenuBar>
 #include <QTest>
@@ -376,6 +377,60 @@ TEST_F(DiggerWindow, DiamondsGlitterAndTheOpenExitPulses)
     tickAt(165); // phase 15: h = 7
     img = PB1()->lastImage();
     EXPECT_EQ(pixelAt(img, cx + 7, cy), ui::clBlack);
+}
+
+// On a screen of twice the density every cell shows its sprite as drawn for
+// that density, pixel for pixel, and nothing is grown from the small sprites;
+// back at ratio 1 the small ones are drawn again.
+TEST_F(DiggerWindow, CellsShowTheSpritesDrawnForTheScreensRatio)
+{
+    QStringList grown;
+    ui::setGrowthWatcher([&](const QImage &img, qreal) { grown << ui::pictureName(img); });
+    const QImage dense = PB1()->render(2.0);
+    ui::setGrowthWatcher(nullptr);
+    EXPECT_TRUE(grown.isEmpty()) << grown.join(QStringLiteral(", ")).toStdString();
+    ASSERT_EQ(dense.size(), QSize(789 * 2, 592 * 2));
+
+    auto cellShowsDense = [&dense](int col, int row, int sprite) {
+        const QImage &s = ui::picture(QString::number(sprite), 2.0);
+        const int x = 2 * (42 + 32 * col), y = 2 * (50 + 32 * row - kBitmapTop);
+        for (int dy = 0; dy < 64; ++dy)
+            for (int dx = 0; dx < 64; ++dx)
+                if (dense.pixel(x + dx, y + dy) != s.pixel(dx, dy))
+                    return false;
+        return true;
+    };
+    struct Case {
+        int col, row, sprite;
+    };
+    const Case cases[] = {
+        {2, 2, 4401}, {1, 1, 4402}, {14, 5, 4407}, {13, 13, 4409}, {12, 9, 4404}, {2, 13, 4400}, {3, 4, 4405},
+        {2, 5, 4406},
+    };
+    for (const Case &c : cases)
+        EXPECT_TRUE(cellShowsDense(c.col, c.row, c.sprite)) << c.sprite;
+    // The first life icon, the elf on white, below the board.
+    const QImage &icon = ui::picture(QStringLiteral("4410"), 2.0);
+    int same = 0;
+    for (int dy = 0; dy < 64; ++dy)
+        for (int dx = 0; dx < 64; ++dx)
+            same += dense.pixel(2 * 72 + dx, 2 * (540 - kBitmapTop) + dy) == icon.pixel(dx, dy);
+    EXPECT_EQ(same, 64 * 64);
+
+    // The same window painted for an ordinary screen again.
+    const QImage plain = shot();
+    EXPECT_TRUE(cellShows(plain, 2, 2, 4401));
+    EXPECT_TRUE(cellShows(plain, 12, 9, 4404));
+}
+
+TEST_F(DiggerWindow, TheBoardIsNamedForAScreenReader)
+{
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(PB1());
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->text(QAccessible::Name), QStringLiteral("Labyrinth"));
+    EXPECT_EQ(board->text(QAccessible::Description),
+              QStringLiteral("Der Wichtel muss 16 Diamanten sammeln und zum Ausgang gelangen! Aber Vorsicht vor den "
+                             "Monstern!"));
 }
 
 TEST_F(DiggerWindow, ArrowKeysArePolledInOrderLeftRightUpDown)

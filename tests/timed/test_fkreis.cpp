@@ -7,6 +7,7 @@
 #include "testsupport.h"
 #include "timed/U_fkreis.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -188,6 +189,43 @@ TEST_F(FkreisWindow, ATimeOutDuringAFindDoesNotStartTheNewTestAtPairTwo)
     EXPECT_EQ(messages.messages.first(), kTimeUp);
     EXPECT_EQ(window->test().pairNumber(), 1);
     EXPECT_EQ(l8->text(), QStringLiteral("1"));
+}
+
+// A screen reader finds every control named in German; the round and the
+// time are read with their captions and follow the test.
+TEST_F(FkreisWindow, ControlsAreNamedForAScreenReader)
+{
+    timer->stop();
+    auto nameOf = [](QWidget *w) {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+        return a ? a->text(QAccessible::Name) : QString();
+    };
+    struct Case {
+        const char *object;
+        const char *name;
+    };
+    const Case cases[] = {
+        {"PB1", "Kreismuster"}, {"D1", "Zurücksetzen"}, {"L7", "Runde"},     {"L8", "Runde 1"},
+        {"Label1", "Zeit"},     {"Label2", "Zeit 180 s"}, {"L6", nullptr},
+    };
+    for (const Case &c : cases) {
+        QWidget *w = window->findChild<QWidget *>(QString::fromLatin1(c.object));
+        ASSERT_NE(w, nullptr) << c.object;
+        if (c.name)
+            EXPECT_EQ(nameOf(w), QString::fromUtf8(c.name)) << c.object;
+        else
+            EXPECT_TRUE(nameOf(w).startsWith(QStringLiteral("Wichtel müssen"))) << c.object;
+    }
+
+    clickAt(changedCircle());
+    tickAt(5'000 + 12'000);
+    EXPECT_EQ(nameOf(l8), QStringLiteral("Runde 2"));
+    EXPECT_EQ(nameOf(label2), QStringLiteral("Zeit 168 s"));
+    EXPECT_EQ(label2->text(), QStringLiteral("168 s")); // the screen still shows the bare value
+
+    // Before its first start the window shows no round; the value is named by its caption.
+    Tfkreis fresh;
+    EXPECT_EQ(nameOf(fresh.findChild<QLabel *>(QStringLiteral("L8"))), QStringLiteral("Runde"));
 }
 
 // The whole test as a player plays it: ten finds, then the verdict.
