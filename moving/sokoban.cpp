@@ -4,8 +4,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QKeyEvent>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -24,30 +22,6 @@ constexpr int kPlaceCrossWidth = 3;
 
 const QString kFont = QStringLiteral("Verdana");
 const QString kSolved = QStringLiteral("Gratulation! Die Kisten wurden richtig angeordnet!");
-
-// Hands the keys of a window's entry on to the window while a widget that
-// would take them for itself has the focus: the combination must match one
-// of the entry's shortcuts exactly.
-class KeysToEntry : public QObject {
-public:
-    KeysToEntry(QObject *parent, QAction *entry) : QObject(parent), entry_(entry) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
-            const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
-            if (entry_ && entry_->shortcuts().contains(pressed)) {
-                event->ignore(); // not the widget's: on to the window's entry
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QPointer<QAction> entry_;
-};
 
 const QStringList kInfoLines = {
     QStringLiteral("Wer hat nur die Kisten in "),
@@ -175,7 +149,7 @@ void Tfsokoban::FormCreate()
     // The story text is editable and would take Ctrl+Z and Backspace for
     // itself; they step back also while it has the focus. Only the two
     // combinations are kept from it: a plain "z" still types.
-    Me1->installEventFilter(new KeysToEntry(Me1, back));
+    keepCombinationsFromWidget(Me1, back->shortcuts());
     pictures_ = {ui::picture(kWallPicture), ui::picture(kBoxPicture), ui::picture(kElfPicture),
                  ui::picture(kElfOnPlacePicture)};
     lastLevelNumber_ = levelListCopy_.value(0).toInt();

@@ -102,13 +102,17 @@ QAction *PuzzleWindow::addShortcut(const QList<QKeySequence> &keys, std::functio
 namespace {
 class KeysToWindow : public QObject {
 public:
-    KeysToWindow(QObject *parent, QList<int> keys) : QObject(parent), keys_(std::move(keys)) {}
+    KeysToWindow(QObject *parent, QList<int> keys, QList<QKeySequence> combinations)
+        : QObject(parent), keys_(std::move(keys)), combinations_(std::move(combinations))
+    {
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
-            if (keys_.contains(static_cast<QKeyEvent *>(event)->key())) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (keys_.contains(key->key()) || combinations_.contains(QKeySequence(key->keyCombination()))) {
                 event->ignore(); // not the widget's: on to the window's entries
                 return true;
             }
@@ -118,12 +122,18 @@ protected:
 
 private:
     QList<int> keys_;
+    QList<QKeySequence> combinations_;
 };
 } // namespace
 
 void PuzzleWindow::keepKeysFromWidget(QWidget *widget, const QList<int> &keys)
 {
-    widget->installEventFilter(new KeysToWindow(widget, keys));
+    widget->installEventFilter(new KeysToWindow(widget, keys, {}));
+}
+
+void PuzzleWindow::keepCombinationsFromWidget(QWidget *widget, const QList<QKeySequence> &combinations)
+{
+    widget->installEventFilter(new KeysToWindow(widget, {}, combinations));
 }
 
 QList<QKeySequence> PuzzleWindow::enterKeys() { return {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}; }

@@ -51,6 +51,8 @@ public:
     // the focus, which would otherwise take them for itself: a text would
     // move its cursor or break its line.
     void keepKeysFromWidget(QWidget *widget, const QList<int> &keys);
+    // The same for exact combinations only (Ctrl+Z, not a plain Z).
+    void keepCombinationsFromWidget(QWidget *widget, const QList<QKeySequence> &combinations);
 
     bool formActivated() const { return activated_; }
 
