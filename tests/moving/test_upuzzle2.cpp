@@ -137,19 +137,20 @@ TEST_F(LoydWindow, TilesAreBevelledAndCarryTheirNumbers)
 }
 
 // A window taken to a screen of another density labels its blocks anew for
-// it: a block still holding a tile drawn for twice the density, without its
+// it: a block still holding a tile drawn for another density, without its
 // number, shows the tile at this screen's ratio with the number on it.
 TEST_F(LoydWindow, ABlockDrawnForAnotherDensityIsLabelledAnew)
 {
     auto *big = window->findChild<ui::PictureBox *>("s1");
     ASSERT_NE(big, nullptr);
-    const QImage dense = ui::atRatio(ui::picture(7007), 2.0);
-    ASSERT_DOUBLE_EQ(dense.devicePixelRatio(), 2.0);
-    big->setImage(dense);
+    const qreal other = big->devicePixelRatioF() > 1.5 ? 1.0 : 2.0;
+    const QImage elsewhere = ui::atRatio(ui::picture(7007), other);
+    ASSERT_DOUBLE_EQ(elsewhere.devicePixelRatio(), other);
+    big->setImage(elsewhere);
 
     const QImage shown = testing_support::grab(big);
     EXPECT_DOUBLE_EQ(big->image().devicePixelRatio(), big->devicePixelRatioF());
-    EXPECT_EQ(big->image().size(), QSize(160, 160));
+    EXPECT_EQ(big->image().size(), QSize(160, 160) * big->devicePixelRatioF());
     int maroon = 0;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
