@@ -1,6 +1,7 @@
 #include "tools/ualberti.h"
 
 #include "tools/fontangle.h"
+#include "ui/accessibleparts.h"
 #include "ui/platform.h"
 
 #include <QLabel>
@@ -40,6 +41,28 @@ QStringList label1Lines()
 }
 
 double degrees(double radians) { return radians * 180.0 / kPi; }
+
+// How far a ring stands from its start, for a screen reader: "um 3 Plätze
+// im Uhrzeigersinn gedreht".
+QString turnText(int places)
+{
+    if (places == 0)
+        return QStringLiteral("nicht gedreht");
+    return QStringLiteral("um %1 %2 im Uhrzeigersinn gedreht")
+        .arg(places)
+        .arg(places == 1 ? QStringLiteral("Platz") : QStringLiteral("Plätze"));
+}
+
+// Where a screen reader finds a place of the disk: a square about the middle
+// of its sector where the two rings meet, small enough that the squares of
+// neighbouring places do not overlap.
+QRect placeRect(const DiskGeometry &g, int place)
+{
+    constexpr int kHalf = 9;
+    const double middle = (place + 0.5) * 2 * kPi / CipherDisk::kSymbols;
+    const auto p = g.at(middle, g.R2);
+    return QRect(p.x - kHalf, p.y - kHalf, 2 * kHalf + 1, 2 * kHalf + 1);
+}
 
 // A filled circle of radius r about the centre.
 void circle(ui::Canvas &c, const DiskGeometry &g, int r)
@@ -106,6 +129,11 @@ TForm3::TForm3() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clWh
     pb11_->onMouseDown = [this](const ui::Mouse &m) { pb11MouseDown(m); };
     pb11_->onMouseMove = [this](const ui::Mouse &m) { pb11MouseMove(m); };
     pb11_->onMouseUp = [this](const ui::Mouse &m) { pb11MouseUp(m); };
+    // A screen reader reads how the rings stand and, place by place, which
+    // capital stands over which small letter.
+    ui::setAccessibleParts(pb11_, QStringLiteral("Verschlüsselungsscheibe"), [this] { return diskParts(); },
+                           QAccessible::ListItem);
+    diskTurned();
 
     QLabel *label1 = ui::makeLabel(client(), QRect(376, 24, 333, 160), label1Lines().join(QLatin1Char('\n')));
     label1->setObjectName(QStringLiteral("Label1"));
@@ -114,6 +142,8 @@ TForm3::TForm3() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clWh
 
     Memo1_ = ui::makeMemo(client(), QRect(376, 248, 313, 65), {}, false);
     Memo1_->setObjectName(QStringLiteral("Memo1"));
+    Memo1_->setAccessibleName(label2->text());
+    label2->setBuddy(Memo1_);
     // A long saying wraps inside the field, as one line of text.
     Memo1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -128,7 +158,11 @@ TForm3::TForm3() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clWh
     connect(button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 }
 
-void TForm3::formActivate() { disk_.reset(); }
+void TForm3::formActivate()
+{
+    disk_.reset();
+    diskTurned();
+}
 
 void TForm3::pb11Paint(ui::Canvas &c) const { pb11paintwmf(c); }
 
@@ -163,16 +197,20 @@ void TForm3::pb11MouseMove(const ui::Mouse &m)
     if (inputLocked())
         return;
     pb11_->setCursor(ringAt(m.x, m.y) != CipherDisk::NoRing ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    if (disk_.dragTo(mouseAngle(m)))
+    if (disk_.dragTo(mouseAngle(m))) {
         pb11_->paintNow();
+        diskTurned();
+    }
 }
 
 void TForm3::pb11MouseUp(const ui::Mouse &m)
 {
     if (inputLocked())
         return;
-    if (disk_.release(mouseAngle(m)))
+    if (disk_.release(mouseAngle(m))) {
         pb11_->paintNow();
+        diskTurned();
+    }
 }
 
 void TForm3::Button1Click()
@@ -191,4 +229,44 @@ void TForm3::Button2Click()
         return;
     disk_.reset();
     pb11_->paintNow();
+    diskTurned();
+}
+
+int TForm3::relativeTurn() const
+{
+    const int places = CipherDisk::place(disk_.OuterAngle) - CipherDisk::place(disk_.InnerAngle);
+    return (places + CipherDisk::kSymbols) % CipherDisk::kSymbols;
+}
+
+QList<ui::AccessiblePart> TForm3::diskParts() const
+{
+    const DiskGeometry g = DiskGeometry::forArea(pb11_->width(), pb11_->height());
+    auto circleRect = [&g](int r) { return QRect(g.cx - r, g.cy - r, 2 * r + 1, 2 * r + 1); };
+    const int outer = CipherDisk::place(disk_.OuterAngle);
+    const int inner = CipherDisk::place(disk_.InnerAngle);
+    QList<ui::AccessiblePart> parts;
+    // The places on the screen, clockwise from the top, each with the two
+    // symbols that stand in it now; then the rings, which cover them all
+    // (a point of the disk names its place first).
+    for (int k = 0; k < CipherDisk::kSymbols; ++k) {
+        const QChar capital = CipherDisk::outerAlphabet()[(k - outer + CipherDisk::kSymbols) % CipherDisk::kSymbols];
+        const QChar small = CipherDisk::innerAlphabet()[(k - inner + CipherDisk::kSymbols) % CipherDisk::kSymbols];
+        parts.append({QStringLiteral("Platz %1").arg(k + 1), QStringLiteral("%1 über %2").arg(capital, small),
+                      placeRect(g, k)});
+    }
+    parts.append({QStringLiteral("Äußerer Ring"), turnText(outer), circleRect(g.R1)});
+    parts.append({QStringLiteral("Innerer Ring"), turnText(inner), circleRect(g.R2)});
+    return parts;
+}
+
+void TForm3::diskTurned()
+{
+    const int outer = CipherDisk::place(disk_.OuterAngle), inner = CipherDisk::place(disk_.InnerAngle);
+    if (outer == toldOuter_ && inner == toldInner_)
+        return;
+    toldOuter_ = outer;
+    toldInner_ = inner;
+    pb11_->setAccessibleDescription(
+        QStringLiteral("Der äußere Ring ist gegen den inneren %1.").arg(turnText(relativeTurn())));
+    ui::accessiblePartsChanged(pb11_);
 }

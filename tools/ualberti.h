@@ -10,6 +10,7 @@
 // CipherDisk (alberti_rules.h) holds the rings; paintCipherDisk draws them;
 // TForm3 is the window.
 #include "tools/alberti_rules.h"
+#include "ui/accessibleparts.h"
 #include "ui/window.h"
 
 class QPushButton;
@@ -31,6 +32,8 @@ public:
     void Button2Click(); // "Zurücksetzen"
 
     const CipherDisk &disk() const { return disk_; }
+    // How many places the outer ring stands clockwise of the inner one (0..23).
+    int relativeTurn() const;
 
 protected:
     void formActivate() override;
@@ -39,8 +42,15 @@ private:
     double mouseAngle(const ui::Mouse &m) const;
     // The ring whose background colour is under the point, if any.
     CipherDisk::Ring ringAt(int x, int y) const;
+    // What a screen reader finds on the disk: the 24 places with the symbols
+    // in them, then the two rings with their turn.
+    QList<ui::AccessiblePart> diskParts() const;
+    // Tells a screen reader when a ring has come to another place.
+    void diskTurned();
 
     CipherDisk disk_;
     ui::PaintBox *pb11_ = nullptr;
     ui::Memo *Memo1_ = nullptr;
+    int toldOuter_ = -1; // the places a screen reader was last told of
+    int toldInner_ = -1;
 };

@@ -1,10 +1,12 @@
 #include "tools/uextern.h"
 
 #include "tools/fontangle.h"
+#include "ui/accessibleparts.h"
 #include "ui/numbers.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace {
 constexpr int kClientWidth = 963;
@@ -38,6 +40,27 @@ QStringList l13Lines()
 }
 
 int rounded(double v) { return int(ui::roundEven(v)); }
+
+// A column as a screen reader reads it: its character and its holes from the
+// top of the card, "„K“, Löcher 11 und 2"; empty for a blank column.
+QString columnReading(QChar ch)
+{
+    const QString code = PunchCard::rowCode(ch);
+    if (ch == QLatin1Char(' ') || code.isEmpty())
+        return {};
+    QList<QChar> symbols(code.begin(), code.end());
+    std::sort(symbols.begin(), symbols.end(),
+              [](QChar a, QChar b) { return PunchCard::rowIndex(a) < PunchCard::rowIndex(b); });
+    QStringList rows;
+    for (QChar symbol : symbols)
+        rows << (symbol == PunchCard::rowSymbol(PunchCard::kRow12)   ? QStringLiteral("12")
+                 : symbol == PunchCard::rowSymbol(PunchCard::kRow11) ? QStringLiteral("11")
+                                                                      : QString(symbol));
+    const QString holes = rows.size() == 1 ? QStringLiteral("Loch ") + rows.first()
+                                           : QStringLiteral("Löcher ") + rows.mid(0, rows.size() - 1).join(QStringLiteral(", ")) +
+                                                 QStringLiteral(" und ") + rows.last();
+    return QStringLiteral("„%1“, %2").arg(ch).arg(holes);
+}
 
 // A text centred horizontally on x, its top at y.
 void textCentredAt(ui::Canvas &c, double x, int y, const QString &text)
@@ -131,6 +154,8 @@ Tfextern::Tfextern() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::
     PB3_->onMouseDown = [this](const ui::Mouse &m) { PB3MouseDown(m); };
     // Once the finished card has been shown, it is made.
     winAfterPaint(PB3_, [this] { return card_.isTarget(); }, kMade);
+    // A screen reader reads the card column by column.
+    ui::setAccessibleParts(PB3_, QStringLiteral("Lochkarte"), [this] { return cardColumns(); });
 
     QWidget *p8 = ui::makePanel(lochkarte, QRect(0, cardHeight, kClientWidth, kInfoHeight), ui::clPanel);
     p8->setObjectName(QStringLiteral("P8"));
@@ -140,8 +165,12 @@ Tfextern::Tfextern() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::
     Edit1_ = ui::makeEdit(p8, QRect(128, 64, 820, 26));
     Edit1_->setObjectName(QStringLiteral("Edit1"));
     Edit1_->setText(card_.text());
+    Edit1_->setAccessibleName(QStringLiteral("Kartentext"));
     Edit1_->hide();
-    connect(Edit1_, &QLineEdit::textChanged, this, [this] { PB3Paint(); });
+    connect(Edit1_, &QLineEdit::textChanged, this, [this] {
+        ui::accessiblePartsChanged(PB3_);
+        PB3Paint();
+    });
 
     FormCreate();
 }
@@ -157,4 +186,19 @@ void Tfextern::PB3MouseDown(const ui::Mouse &m)
     const auto hit = CardGeometry::forArea(PB3_->width(), PB3_->height()).hit(m.x, m.y);
     if (hit && card_.punch(hit->column, hit->row))
         Edit1_->setText(card_.text());
+}
+
+QList<ui::AccessiblePart> Tfextern::cardColumns() const
+{
+    const CardGeometry g = CardGeometry::forArea(PB3_->width(), PB3_->height());
+    const QString &text = card_.text();
+    const double pitch = g.columnX(2) - g.columnX(1);
+    QList<ui::AccessiblePart> parts;
+    for (int col = 1; col <= PunchCard::kColumns; ++col) {
+        const int left = rounded(g.columnX(col) - pitch / 2), right = rounded(g.columnX(col) + pitch / 2);
+        const QRect column(left, g.y0 - 20, right - left, g.ch + 20);
+        const QChar ch = col <= text.size() ? text[col - 1] : QLatin1Char(' ');
+        parts.append({QStringLiteral("Spalte %1").arg(col), columnReading(ch), column});
+    }
+    return parts;
 }

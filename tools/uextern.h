@@ -10,6 +10,7 @@
 // draws the card; Tfextern is the window. The hidden field Edit1 carries the
 // card text, and every change of it repaints the card.
 #include "tools/extern_rules.h"
+#include "ui/accessibleparts.h"
 #include "ui/window.h"
 
 class QLineEdit;
@@ -30,6 +31,10 @@ public:
     const PunchCard &card() const { return card_; }
 
 private:
+    // The card's 80 columns for a screen reader: "Spalte N" with the
+    // character punched in it and its holes.
+    QList<ui::AccessiblePart> cardColumns() const;
+
     PunchCard card_;
     ui::PaintBox *PB3_ = nullptr;
     QLineEdit *Edit1_ = nullptr;

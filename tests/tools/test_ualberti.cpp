@@ -6,6 +6,7 @@
 #include "tools/fontangle.h"
 #include "tools/ualberti.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -202,6 +203,79 @@ TEST_F(AlbertiWindow, AWrongSayingIsAnswered)
     QTest::mouseClick(check, Qt::LeftButton);
     EXPECT_EQ(messages.messages, QStringList{QStringLiteral("Das ist keine Weisheit!")});
     EXPECT_FALSE(IsDoorSolved(8));
+}
+
+// A screen reader reads the disk place by place, capital over small letter,
+// and how far each ring and the one against the other are turned; the
+// answer field is named by its label.
+TEST_F(AlbertiWindow, AScreenReaderReadsTheDiskPlaceByPlace)
+{
+    QAccessibleInterface *disk = QAccessible::queryAccessibleInterface(pb11);
+    ASSERT_NE(disk, nullptr);
+    EXPECT_EQ(disk->text(QAccessible::Name), QStringLiteral("Verschlüsselungsscheibe"));
+    ASSERT_EQ(disk->childCount(), 26);
+
+    // What the parts say: the place whose capital is a symbol gives its small letter.
+    auto facing = [disk](QChar capital) {
+        for (int k = 0; k < 24; ++k) {
+            const QString value = disk->child(k)->text(QAccessible::Value);
+            if (value.startsWith(QString(capital) + QStringLiteral(" über ")))
+                return value.back();
+        }
+        return QChar();
+    };
+    auto checkAgainstDisk = [&](const char *when) {
+        for (QChar capital : CipherDisk::outerAlphabet())
+            EXPECT_EQ(facing(capital), window->disk().innerFacing(capital)) << when << " " << capital.toLatin1();
+    };
+
+    struct Case {
+        double outerFrom, outerBy, innerFrom, innerBy; // drags, in degrees
+        const char *outer, *inner, *relative;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, "nicht gedreht", "nicht gedreht", "nicht gedreht"},
+        {7.5, 44, 0, 0, "um 3 Plätze im Uhrzeigersinn gedreht", "nicht gedreht", "um 3 Plätze im Uhrzeigersinn gedreht"},
+        {0, 0, 7.5, -31, "um 3 Plätze im Uhrzeigersinn gedreht", "um 22 Plätze im Uhrzeigersinn gedreht",
+         "um 5 Plätze im Uhrzeigersinn gedreht"},
+        {52.5, -30, 0, 0, "um 1 Platz im Uhrzeigersinn gedreht", "um 22 Plätze im Uhrzeigersinn gedreht",
+         "um 3 Plätze im Uhrzeigersinn gedreht"},
+    };
+    for (const Case &c : cases) {
+        if (c.outerBy != 0)
+            drag(c.outerFrom, c.outerBy, 152);
+        if (c.innerBy != 0)
+            drag(c.innerFrom, c.innerBy, 70);
+        EXPECT_EQ(disk->child(24)->text(QAccessible::Name), QStringLiteral("Äußerer Ring"));
+        EXPECT_EQ(disk->child(24)->text(QAccessible::Value), QString::fromUtf8(c.outer));
+        EXPECT_EQ(disk->child(25)->text(QAccessible::Name), QStringLiteral("Innerer Ring"));
+        EXPECT_EQ(disk->child(25)->text(QAccessible::Value), QString::fromUtf8(c.inner));
+        EXPECT_EQ(disk->text(QAccessible::Description),
+                  QStringLiteral("Der äußere Ring ist gegen den inneren %1.").arg(QString::fromUtf8(c.relative)));
+        checkAgainstDisk(c.outer);
+    }
+
+    // Each place is found where it stands: the middle of its sector, clockwise from the top.
+    for (int k = 0; k < 24; ++k) {
+        QAccessibleInterface *place = disk->child(k);
+        EXPECT_EQ(place->text(QAccessible::Name), QStringLiteral("Platz %1").arg(k + 1));
+        for (const QPoint at : {diskPoint(15.0 * k + 7.5, kR2), diskPoint(15.0 * k + 4, kR2 + 6)}) {
+            const QPoint global = pb11->mapToGlobal(at);
+            EXPECT_EQ(disk->childAt(global.x(), global.y()), place) << k;
+        }
+    }
+
+    // Reading the line through the places, turned as the saying needs, gives the saying.
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Button2")), Qt::LeftButton);
+    drag(247.5, 118, 152);
+    QString read;
+    for (QChar capital : CipherDisk::cipherLine())
+        read += facing(capital);
+    EXPECT_EQ(read.toUpper(), QStringLiteral("AVCHGROSSEDINGEBEGINNENNVRGANZKLEIN"));
+
+    QAccessibleInterface *answer = QAccessible::queryAccessibleInterface(memo);
+    EXPECT_EQ(answer->text(QAccessible::Name), QStringLiteral("Weisheit"));
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("Label2"))->buddy(), memo);
 }
 
 // Read the line off the disk as a player: turn the outer ring until the

@@ -4,6 +4,7 @@
 #include "testsupport.h"
 #include "tools/uextern.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QMap>
 #include <QQueue>
@@ -138,6 +139,51 @@ TEST_F(ExternWindow, ClicksPunchAndFill)
     QTest::mouseClick(pb3, Qt::RightButton, {}, QPoint(400, 440));
     EXPECT_EQ(edit1->text(), QStringLiteral("KNOBELFENSTERH 17.12.2013"));
     EXPECT_TRUE(messages.messages.isEmpty());
+}
+
+// A screen reader reads the card column by column: the character punched in
+// each and its holes from the top of the card, as they are after each click.
+TEST_F(ExternWindow, AScreenReaderReadsTheCardColumnByColumn)
+{
+    QAccessibleInterface *card = QAccessible::queryAccessibleInterface(pb3);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->text(QAccessible::Name), QStringLiteral("Lochkarte"));
+    ASSERT_EQ(card->childCount(), 80);
+    for (int column = 1; column <= 80; ++column) {
+        QAccessibleInterface *part = card->child(column - 1);
+        EXPECT_EQ(part->text(QAccessible::Name), QStringLiteral("Spalte %1").arg(column));
+        // Found where its holes are punched, in the top and the bottom row.
+        for (int row : {PunchCard::kRow12, PunchCard::kLastRow}) {
+            const QPoint at = pb3->mapToGlobal(holeCentre(column, row));
+            EXPECT_EQ(card->childAt(at.x(), at.y()), part) << column;
+        }
+    }
+
+    auto value = [card](int column) { return card->child(column - 1)->text(QAccessible::Value); };
+    // "KNOBELFENSTER, 17.12.2013"
+    struct Case {
+        int column;
+        const char *value;
+    };
+    const Case opening[] = {
+        {1, "„K“, Löcher 11 und 2"},  {10, "„S“, Löcher 0 und 2"},    {14, "„,“, Löcher 12, 3 und 8"},
+        {15, ""},                      {16, "„1“, Loch 1"},             {18, "„.“, Löcher 0, 3 und 8"},
+        {24, "„1“, Loch 1"},           {25, "„3“, Loch 3"},             {26, ""},
+        {80, ""},
+    };
+    for (const Case &c : opening)
+        EXPECT_EQ(value(c.column), QString::fromUtf8(c.value)) << c.column;
+    EXPECT_EQ(card->child(14)->text(QAccessible::Description), QStringLiteral("leer"));
+
+    click(30, 1);
+    EXPECT_EQ(value(30), QStringLiteral("„1“, Loch 1"));
+    click(30, -2);
+    EXPECT_EQ(value(30), QStringLiteral("„A“, Löcher 12 und 1"));
+    click(30, 2); // rows 12, 1 and 2 spell nothing
+    EXPECT_EQ(value(30), QString());
+    click(14, 3); // "," without row 3 is "H"
+    EXPECT_EQ(value(14), QStringLiteral("„H“, Löcher 12 und 8"));
+    EXPECT_EQ(value(1), QStringLiteral("„K“, Löcher 11 und 2"));
 }
 
 // Fritz's card, click by click, as a player punches it; the last click shows
