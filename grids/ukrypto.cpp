@@ -27,6 +27,9 @@ const QString kSolved = QStringLiteral("Gratulation! Die Aufgabe wurde richtig g
 const char *const kPictureNames[15] = {"zr0", "zr1", "zr2", "zr3", "zr4", "zr5", "zr6", "zr7",
                                        "zr8", "zr9", "zrp", "zrm", "zrv", "zrg", "zrd"};
 enum Operator { kPlus, kMinus, kTimes, kEquals, kOther };
+// What the symbols of I0..I9 show, as a screen reader names them.
+const char *const kSymbolNames[Cryptogram::kLetters] = {"Ring",    "Kreuz", "Stern", "Sonne",   "Gesicht",
+                                                        "Pfeil",   "Herz",  "Mond",  "Scheibe", "Dreieck"};
 
 const QStringList kLabelLines = {
     QStringLiteral("Der Weihnachtsmann liebt "),   QStringLiteral("Zahlenrätsel. Ganz besonders "),
@@ -141,6 +144,7 @@ Tform10k::Tform10k() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::
     panel3->setObjectName(QStringLiteral("Panel3"));
     pb1_ = new ui::PaintBox(panel3, QRect(0, 0, width, kPuzzleHeight));
     pb1_->setObjectName(QStringLiteral("PB1"));
+    pb1_->setAccessibleName(QStringLiteral("Kryptogramm"));
     pb1_->onPaint = [this](ui::Canvas &c) { PB1Paint(c); };
 
     QWidget *panel4 = ui::makePanel(panel1, QRect(0, kPuzzleHeight, width, kClientHeight - kPuzzleHeight), ui::clPanel);
@@ -152,10 +156,13 @@ Tform10k::Tform10k() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::
         auto *image = new ui::PictureBox(panel4, QRect(232 + 136 * (k / 2), 20 + 42 * (k % 2), kPictureSize, kPictureSize),
                                          QImage(), true, false);
         image->setObjectName(QStringLiteral("I%1").arg(k));
+        const QString symbol = QString::fromUtf8(kSymbolNames[k]);
+        image->setAccessibleName(symbol);
         images_[std::size_t(k)] = image;
         auto *selector = new ui::SpinSelector(panel4, QRect(280 + 136 * (k / 2), 26 + 40 * (k % 2), 48, 28), 0,
                                               Cryptogram::kUnset, Cryptogram::kUnset);
         selector->setObjectName(QStringLiteral("Lx%1").arg(k + 1));
+        selector->setAccessibleName(QStringLiteral("Ziffer für ") + symbol);
         selector->setBackground(ui::clPanel);
         ui::setWidgetFont(selector, kVerdana, kSelectorFontPixels, ui::fsBold);
         connect(selector, &ui::SpinSelector::changed, this, [this] { Lx1Change(); });
@@ -177,9 +184,13 @@ void Tform10k::formActivate()
 {
     // The pictures, once per opening; a picture control takes its picture's size.
     for (std::size_t k = 0; k < images_.size(); ++k) {
-        const QImage &img = ui::picture(QString::fromLatin1(kPictureNames[k]));
+        const QImage img = ui::picture(QString::fromLatin1(kPictureNames[k]));
         images_[k]->resize(img.size());
         images_[k]->setImage(img);
+        if (k < pictures_.symbols.size())
+            pictures_.symbols[k] = img;
+        else
+            pictures_.operators[k - pictures_.symbols.size()] = img;
     }
     pb1_->update();
 }
@@ -223,16 +234,6 @@ std::array<int, Cryptogram::kLetters> Tform10k::digitOfLetter() const
     return digits;
 }
 
-CryptogramPictures Tform10k::pictures() const
-{
-    CryptogramPictures p;
-    for (std::size_t k = 0; k < p.symbols.size(); ++k)
-        p.symbols[k] = images_[k]->image();
-    for (std::size_t k = 0; k < p.operators.size(); ++k)
-        p.operators[k] = images_[Cryptogram::kLetters + k]->image();
-    return p;
-}
-
 void Tform10k::Lx1Change()
 {
     if (inputLocked())
@@ -246,9 +247,9 @@ void Tform10k::Lx1Change()
     }
 }
 
-void Tform10k::PB1Paint(ui::Canvas &c) const { paintCryptogram(c, cryptogram_, digitOfLetter(), pictures()); }
+void Tform10k::PB1Paint(ui::Canvas &c) const { paintCryptogram(c, cryptogram_, digitOfLetter(), pictures_); }
 
 void Tform10k::DrawSymbol(ui::Canvas &c, QChar ch, int a, int b) const
 {
-    drawSymbol(c, cryptogram_, digitOfLetter(), pictures(), ch, a, b);
+    drawSymbol(c, cryptogram_, digitOfLetter(), pictures_, ch, a, b);
 }

@@ -68,10 +68,13 @@ private:
     void setAllSelectorsUnset();
     std::array<int, Cryptogram::kLetters> valueOfPicture() const;
     std::array<int, Cryptogram::kLetters> digitOfLetter() const;
-    CryptogramPictures pictures() const;
 
     Cryptogram cryptogram_;
     QStringList lb5;
+    // The pictures the controls I0..I14 were given, as they came: the drawing
+    // takes these rather than the controls' copies without a background, so
+    // that a denser screen finds the pictures drawn for it.
+    CryptogramPictures pictures_;
     ui::PaintBox *pb1_;
     std::array<ui::PictureBox *, 15> images_{};
     std::array<ui::SpinSelector *, Cryptogram::kLetters> selectors_{};

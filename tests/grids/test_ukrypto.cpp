@@ -1,6 +1,7 @@
 // Cryptogram: the rules driven directly, the window through its selectors.
 #include "grids/ukrypto.h"
 
+#include "accessible_reading.h"
 #include "app/random.h"
 #include "app/uergebnis.h"
 #include "testsupport.h"
@@ -296,4 +297,21 @@ TEST(CryptogramWindow, EachOpeningHasItsOwnAssignmentTheSecondShuffle)
     OpenCryptogram o;
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(o.window->cryptogram().pictureOfLetter(i), second.pictureOfLetter(i));
+}
+
+// ---------------------------------------------------------------- screen reader
+
+TEST(CryptogramWindow, EverySelectorIsNamedAfterItsSymbol)
+{
+    using accessible_reading::nameOf;
+    OpenCryptogram o;
+    // Pictures zr0..zr9: ring, cross, star, sun, face, arrow, heart, moon, disc, triangle.
+    const char *const symbols[10] = {"Ring", "Kreuz", "Stern", "Sonne", "Gesicht",
+                                     "Pfeil", "Herz", "Mond", "Scheibe", "Dreieck"};
+    for (int k = 0; k < 10; ++k) {
+        const QString symbol = QString::fromLatin1(symbols[k]);
+        EXPECT_EQ(nameOf(o.selector(k)), QStringLiteral("Ziffer für ") + symbol) << k;
+        EXPECT_EQ(nameOf(o.window->findChild<ui::PictureBox *>(QStringLiteral("I%1").arg(k))), symbol) << k;
+    }
+    EXPECT_EQ(nameOf(o.window->findChild<ui::PaintBox *>("PB1")), QStringLiteral("Kryptogramm"));
 }
