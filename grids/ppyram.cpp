@@ -77,6 +77,7 @@ Tpyram::Tpyram() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clWh
 
     pb1_ = new ui::PaintBox(p5_, QRect(0, 0, kClientWidth, kClientHeight - kBottomHeight));
     pb1_->setObjectName(QStringLiteral("PB1"));
+    pb1_->setAccessibleName(QStringLiteral("Zahlenpyramide"));
     pb1_->onPaint = [this](ui::Canvas &c) { pb1Paint(c); };
 
     p3_ = ui::makePanel(p5_, QRect(0, kClientHeight - kBottomHeight, kClientWidth, kBottomHeight), ui::clPanel);
@@ -97,6 +98,7 @@ Tpyram::Tpyram() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clWh
     for (int i = 0; i < NumberPyramid::kCells; ++i) {
         auto *field = new ui::TAlignEdit(p5_);
         field->setObjectName(QStringLiteral("ce%1").arg(i));
+        field->setAccessibleName(fieldName(i));
         field->resize(kFieldWidth, kFieldHeight);
         ui::setWidgetFont(field, kVerdana, 21, ui::fsBold);
         connect(field, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
@@ -112,6 +114,13 @@ Tpyram::~Tpyram()
         delete field;
         field = nullptr;
     }
+}
+
+QString Tpyram::fieldName(int cell)
+{
+    const int row = NumberPyramid::rowOf(cell);
+    const int first = row * (row - 1) / 2;
+    return QStringLiteral("Zeile %1, Feld %2").arg(row).arg(cell - first + 1);
 }
 
 QPoint Tpyram::fieldPosition(int cell, int cx, int a, int h)

@@ -55,6 +55,9 @@ public:
     bool isBuildingTask() const { return building_; }
     // The left/top of a cell's field in the layout, from the multiplier table.
     static QPoint fieldPosition(int cell, int cx, int a, int h);
+    // What a screen reader calls a cell's field: "Zeile 3, Feld 2", rows from
+    // the top and fields from the left, both from 1.
+    static QString fieldName(int cell);
 
 protected:
     void formActivate() override;

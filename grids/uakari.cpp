@@ -68,6 +68,28 @@ void paintLampBoard(ui::Canvas &c, const LampBoard &board, const QImage &lamp)
     c.rectangle(g.left - 1, g.top - 1, g.left + 10 * s + 2, g.top + 10 * s + 2);
 }
 
+QList<ui::AccessiblePart> lampCellParts(const LampBoard &board, int width, int height)
+{
+    const LampGeometry g = LampGeometry::forArea(width, height);
+    QList<ui::AccessiblePart> parts;
+    parts.reserve(LampBoard::kSize * LampBoard::kSize);
+    for (int row = 1; row <= LampBoard::kSize; ++row)
+        for (int col = 1; col <= LampBoard::kSize; ++col) {
+            QString value;
+            if (!board.isWhite(col, row)) {
+                const int n = board.number(col, row);
+                value = n >= 0 ? QStringLiteral("schwarz, %1").arg(n) : QStringLiteral("schwarz");
+            } else if (board.hasLamp(col, row)) {
+                value = QStringLiteral("Lampe");
+            } else if (board.isLit(col, row)) {
+                value = QStringLiteral("beleuchtet");
+            }
+            parts.append({QStringLiteral("Zeile %1, Spalte %2").arg(row).arg(col), value,
+                          QRect(g.left + (col - 1) * g.cell, g.top + (row - 1) * g.cell, g.cell, g.cell)});
+        }
+    return parts;
+}
+
 // ---------------------------------------------------------------- window
 
 const QStringList &Tfakari::infoLines()
@@ -128,6 +150,8 @@ Tfakari::Tfakari()
     pb1->onPaint = [this](ui::Canvas &c) { pb1Paint(c); };
     winAfterPaint(pb1, [this] { return board_.isSolved(); }, kSolved);
     pb1->onMouseDown = [this](const ui::Mouse &m) { pb1MouseDown(m); };
+    ui::setAccessibleParts(pb1, QStringLiteral("Geschenkelager"),
+                           [this] { return lampCellParts(board_, pb1->width(), pb1->height()); });
 }
 
 void Tfakari::formActivate()
@@ -140,6 +164,7 @@ void Tfakari::reset()
 {
     board_.reset(ListBox1);
     pb1->paintNow();
+    ui::accessiblePartsChanged(pb1);
 }
 
 void Tfakari::D2Click() { reset(); }
@@ -153,6 +178,8 @@ void Tfakari::pb1MouseDown(const ui::Mouse &m)
     if (inputLocked())
         return;
     const LampGeometry g = LampGeometry::forArea(pb1->width(), pb1->height());
-    board_.press(ui::floorDiv(m.x - g.left, g.cell) + 1, ui::floorDiv(m.y - g.top, g.cell) + 1);
+    const bool changed = board_.press(ui::floorDiv(m.x - g.left, g.cell) + 1, ui::floorDiv(m.y - g.top, g.cell) + 1);
     pb1->paintNow();
+    if (changed)
+        ui::accessiblePartsChanged(pb1);
 }

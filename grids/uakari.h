@@ -11,6 +11,7 @@
 // LampBoard (lampboard.h) holds the rules; paintLampBoard draws a board;
 // Tfakari is the window, won at the first paint that shows a solved room.
 #include "grids/lampboard.h"
+#include "ui/accessibleparts.h"
 #include "ui/window.h"
 
 #include <QImage>
@@ -27,6 +28,11 @@ struct LampGeometry {
 };
 
 void paintLampBoard(ui::Canvas &c, const LampBoard &board, const QImage &lamp);
+
+// The 100 cells as a screen reader reads them, row by row from the top:
+// "Zeile 3, Spalte 5" (both from 1) with what the cell shows: "Lampe",
+// "beleuchtet", "schwarz", "schwarz, 2", or nothing for a dark white cell.
+QList<ui::AccessiblePart> lampCellParts(const LampBoard &board, int width, int height);
 
 class Tfakari : public ui::PuzzleWindow {
     Q_OBJECT

@@ -98,6 +98,31 @@ void paintMathSudoku(ui::Canvas &c, const MathSudoku &sudoku, bool showCandidate
     }
 }
 
+QList<ui::AccessiblePart> sudokuCellParts(const MathSudoku &sudoku, bool showCandidates, int width, int height)
+{
+    const SudokuGeometry g = SudokuGeometry::forArea(width, height);
+    const int cell = SudokuGeometry::kCell;
+    QList<ui::AccessiblePart> parts;
+    parts.reserve(81);
+    for (int row = 0; row < 9; ++row)
+        for (int col = 0; col < 9; ++col) {
+            const QString &text = sudoku.cell(col, row);
+            QString value;
+            if (text.size() == 1) {
+                value = text;
+            } else if (showCandidates && !text.isEmpty()) {
+                QStringList digits;
+                for (int n = 1; n <= 9; ++n)
+                    if (text.contains(QString::number(n)))
+                        digits << QString::number(n);
+                value = QStringLiteral("Kandidaten ") + digits.join(QLatin1Char(' '));
+            }
+            parts.append({QStringLiteral("Zeile %1, Spalte %2").arg(row + 1).arg(col + 1), value,
+                          QRect(g.left + cell * col, g.top + cell * row, cell, cell)});
+        }
+    return parts;
+}
+
 // ---------------------------------------------------------------- window
 
 Tfmathsudoku::Tfmathsudoku()
@@ -121,7 +146,7 @@ Tfmathsudoku::Tfmathsudoku()
     CB1->setChecked(false);
     connect(p1d12, &QPushButton::clicked, this, [this] { p1d12Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { p1d5Click(); });
-    connect(CB1, &QCheckBox::clicked, this, [this] { pb4->paintNow(); });
+    connect(CB1, &QCheckBox::clicked, this, [this] { boardChanged(); });
 
     // The status line: a raised outer and a lowered inner bevel round a centred caption.
     statusFrame_ = new QFrame(Panel13);
@@ -143,6 +168,8 @@ Tfmathsudoku::Tfmathsudoku()
     pb4->setObjectName(QStringLiteral("pb4"));
     pb4->onPaint = [this](ui::Canvas &c) { pb4Paint(c); };
     pb4->onMouseDown = [this](const ui::Mouse &m) { pb4MouseDown(m); };
+    ui::setAccessibleParts(pb4, QStringLiteral("Sudoku"),
+                           [this] { return sudokuCellParts(sudoku_, CB1->isChecked(), pb4->width(), pb4->height()); });
 
     Panel21 = ui::makePanel(Panel13, QRect(0, 0, kEditorWidth, kEditorHeight), ui::clAqua);
     Panel21->setObjectName(QStringLiteral("Panel21"));
@@ -150,11 +177,13 @@ Tfmathsudoku::Tfmathsudoku()
     Edit3->setObjectName(QStringLiteral("Edit3"));
     ui::setWidgetFont(Edit3, kFont, 12);
     Edit3->installEventFilter(this);
+    Edit3->setAccessibleName(QStringLiteral("Eingabe"));
     // Character 191 of the Symbol font: the return arrow.
     const QString symbol = QStringLiteral("Symbol");
     D8 = ui::makeButton(Panel21, QRect(96, 8, 32, 25), ui::mapSymbolText(symbol, QString(QChar(0xBF))));
     D8->setObjectName(QStringLiteral("D8"));
     D8->setFont(ui::fontPx(symbol, 16));
+    D8->setAccessibleName(QStringLiteral("Übernehmen"));
     connect(D8, &QPushButton::clicked, this, [this] { D8Click(); });
     Panel21->hide();
 
@@ -165,6 +194,7 @@ Tfmathsudoku::Tfmathsudoku()
     Memo1 = ui::makeSkippedMemo(Panel12, QRect(0, 8, 0, kClientHeight - 8), MathSudoku::quizLines(), false);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setFrameStyle(QFrame::NoFrame);
+    Memo1->setAccessibleName(QStringLiteral("Aufgaben"));
     // Enter belongs to the window's "enter" entry everywhere, also in the
     // quiz text, which would otherwise take it as a line break.
     keepKeysFromWidget(Memo1, {Qt::Key_Return, Qt::Key_Enter});
@@ -202,7 +232,13 @@ void Tfmathsudoku::reset()
     hideEditor();
     sudoku_.reset(LB1);
     setStatus(QString());
+    boardChanged();
+}
+
+void Tfmathsudoku::boardChanged()
+{
     pb4->paintNow();
+    ui::accessiblePartsChanged(pb4);
 }
 
 void Tfmathsudoku::hideEditor()
@@ -222,7 +258,7 @@ void Tfmathsudoku::p1d5Click()
 {
     hideEditor();
     sudoku_.hint();
-    pb4->paintNow();
+    boardChanged();
 }
 
 void Tfmathsudoku::pb4Paint(ui::Canvas &c) const { paintMathSudoku(c, sudoku_, CB1->isChecked()); }
@@ -241,6 +277,7 @@ void Tfmathsudoku::pb4MouseDown(const ui::Mouse &m)
         Panel21->move(left, g.top + SudokuGeometry::kCell * row + kEditorBelowCell - kEditorHeight);
         Panel21->show();
         Panel21->raise();
+        Edit3->setAccessibleName(QStringLiteral("Eingabe für Zeile %1, Spalte %2").arg(row).arg(column));
         Edit3->setText(sudoku_.cell(column - 1, row - 1));
         Edit3->setFocus(Qt::OtherFocusReason);
         // Typing replaces the offered text, also when the editor already had the focus.
@@ -263,7 +300,7 @@ void Tfmathsudoku::D8Click()
     if (selColumn_ < 1 || selRow_ < 1)
         return; // no cell was ever selected
     sudoku_.store(selColumn_ - 1, selRow_ - 1, Edit3->text());
-    pb4->paintNow();
+    boardChanged();
 
     setStatus(QString());
     switch (sudoku_.check()) {

@@ -11,6 +11,7 @@
 // from its state; Tfmathsudoku is the window, whose verdicts go to its status
 // line rather than a message box.
 #include "grids/mathsudoku.h"
+#include "ui/accessibleparts.h"
 #include "ui/window.h"
 
 #include <QStringList>
@@ -32,6 +33,11 @@ struct SudokuGeometry {
 
 // Draws the board, its lines, frame and labels; candidates only when showCandidates.
 void paintMathSudoku(ui::Canvas &c, const MathSudoku &sudoku, bool showCandidates);
+
+// The 81 cells as a screen reader reads them, row by row from the top:
+// "Zeile 3, Spalte 7" (both from 1) with the digit shown, empty for a cell
+// that shows none; a list of candidates while they are shown.
+QList<ui::AccessiblePart> sudokuCellParts(const MathSudoku &sudoku, bool showCandidates, int width, int height);
 
 class Tfmathsudoku : public ui::PuzzleWindow {
     Q_OBJECT
@@ -55,6 +61,8 @@ protected:
 
 private:
     void reset();
+    // Paints the board and tells a screen reader that its cells changed.
+    void boardChanged();
     void hideEditor();
     void setStatus(const QString &text);
 

@@ -100,6 +100,58 @@ void paintAnswerGrid(ui::Canvas &c, const DigitDecoding &d)
     }
 }
 
+QString foodName(int food)
+{
+    static const char *const names[DigitDecoding::kDigits] = {
+        "Hamburger", "Kirschen", "Eistüte", "Banane", "Hotdog", "Sandwich", "Käse", "Möhre", "Wein", "Bierkrug"};
+    return food >= 0 && food < DigitDecoding::kDigits ? QString::fromUtf8(names[food]) : QString();
+}
+
+namespace {
+// A number of a sum as the player sees it: each place a found digit or its food.
+QString spokenNumber(const DigitDecoding &d, int number)
+{
+    QStringList places;
+    for (const QChar ch : QString::number(number)) {
+        const int digit = ch.digitValue();
+        places << (d.isFound(digit) ? QString(ch) : foodName(d.pictureOf(digit)));
+    }
+    return places.join(QLatin1Char(' '));
+}
+} // namespace
+
+QList<ui::AccessiblePart> equationParts(const DigitDecoding &d)
+{
+    QList<ui::AccessiblePart> parts;
+    for (int i = 1; i <= DigitDecoding::kEquations; ++i) {
+        const DigitDecoding::Equation &e = d.equations()[std::size_t(i - 1)];
+        const QString sum = spokenNumber(d, e.first) +
+                            (e.operation == 0 ? QStringLiteral(" plus ") : QStringLiteral(" minus ")) +
+                            spokenNumber(d, e.second) + QStringLiteral(" gleich ") + spokenNumber(d, e.result);
+        const int row = DecodingGeometry::kRowStep * i;
+        parts.append({QStringLiteral("Gleichung %1").arg(i), sum, QRect(0, row - 20, 460, 40)});
+    }
+    return parts;
+}
+
+QList<ui::AccessiblePart> answerRowParts(const DigitDecoding &d)
+{
+    QList<ui::AccessiblePart> parts;
+    for (int k = 1; k <= DigitDecoding::kDigits; ++k) {
+        QStringList digits;
+        for (int j = 0; j < DigitDecoding::kDigits; ++j)
+            if (d.isCandidate(k, j))
+                digits << QString::number(j);
+        const int row = DecodingGeometry::kRowStep * k;
+        parts.append({QStringLiteral("Zeile %1, %2").arg(k).arg(foodName(k - 1)), digits.join(QLatin1Char(' ')),
+                      QRect(DecodingGeometry::kFoodLeft, row - 20,
+                            DecodingGeometry::kDigitLeft + DecodingGeometry::kDigitStep * DigitDecoding::kDigits -
+                                DecodingGeometry::kFoodLeft,
+                            DecodingGeometry::kRowStep)});
+    }
+    return parts;
+}
+
 // ---------------------------------------------------------------- window
 
 const QStringList &Tfzahlenr::levelLines()
@@ -134,6 +186,8 @@ Tfzahlenr::Tfzahlenr() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui
     paintBox1_ = new ui::PaintBox(panel3, QRect(1, 1 + kTitleHeight, kLeftWidth - 2, kUpperHeight - 2 - kTitleHeight));
     paintBox1_->setObjectName(QStringLiteral("PaintBox1"));
     paintBox1_->onPaint = [this](ui::Canvas &c) { PaintBox1Paint(c); };
+    ui::setAccessibleParts(paintBox1_, QStringLiteral("Gleichungen"), [this] { return equationParts(decoding_); },
+                           QAccessible::ListItem);
 
     QWidget *panel6 = makeSide(client(), QRect(kLeftWidth, 0, kClientWidth - kLeftWidth, kUpperHeight),
                                QStringLiteral("Lösung"), QStringLiteral("Panel9"));
@@ -143,6 +197,8 @@ Tfzahlenr::Tfzahlenr() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui
     paintBox2_->setObjectName(QStringLiteral("PaintBox2"));
     paintBox2_->onPaint = [this](ui::Canvas &c) { PaintBox2Paint(c); };
     paintBox2_->onMouseDown = [this](const ui::Mouse &m) { PaintBox2MouseDown(m); };
+    ui::setAccessibleParts(paintBox2_, QStringLiteral("Lösung"), [this] { return answerRowParts(decoding_); },
+                           QAccessible::ListItem);
 
     QWidget *lower = ui::makePanel(client(), QRect(0, kUpperHeight, kClientWidth, kClientHeight - kUpperHeight),
                                    ui::clPanel);
@@ -152,6 +208,7 @@ Tfzahlenr::Tfzahlenr() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui
     ui::Memo *memo = ui::makeInfoMemo(lower, QRect(160, 12, 841, 73), descriptionLines());
     memo->setObjectName(QStringLiteral("beschreibung"));
     memo->setReadOnly(true);
+    memo->setAccessibleName(QStringLiteral("Spielregeln"));
 
     SeedFromClock(); // FormCreate
 }
@@ -170,6 +227,8 @@ void Tfzahlenr::repaintBoth()
 {
     paintBox1_->paintNow();
     paintBox2_->paintNow();
+    ui::accessiblePartsChanged(paintBox1_);
+    ui::accessiblePartsChanged(paintBox2_);
 }
 
 void Tfzahlenr::PaintBox1Paint(ui::Canvas &c) const { paintEquations(c, decoding_); }

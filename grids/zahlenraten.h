@@ -11,6 +11,7 @@
 // DigitDecoding (zahlenraten_rules.h) holds the rules; paintEquations and
 // paintAnswerGrid draw the two sides; Tfzahlenr is the window.
 #include "grids/zahlenraten_rules.h"
+#include "ui/accessibleparts.h"
 #include "ui/window.h"
 
 #include <QPoint>
@@ -30,6 +31,14 @@ struct DecodingGeometry {
 
 void paintEquations(ui::Canvas &c, const DigitDecoding &d);
 void paintAnswerGrid(ui::Canvas &c, const DigitDecoding &d);
+
+// What a screen reader reads of the two sides. The sums, one part each:
+// "Gleichung 4" with "Kirschen Hotdog plus Banane gleich ...", a found digit
+// as itself. The answer grid, one part per row: "Zeile 1, Hamburger" with
+// the digits still offered, "0 1 2 ...".
+QString foodName(int food);
+QList<ui::AccessiblePart> equationParts(const DigitDecoding &d);
+QList<ui::AccessiblePart> answerRowParts(const DigitDecoding &d);
 
 class Tfzahlenr : public ui::PuzzleWindow {
     Q_OBJECT

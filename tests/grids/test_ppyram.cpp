@@ -2,6 +2,7 @@
 // through typing and clicks.
 #include "grids/ppyram.h"
 
+#include "accessible_reading.h"
 #include "app/random.h"
 #include "app/uergebnis.h"
 #include "testsupport.h"
@@ -309,6 +310,29 @@ TEST(PyramidWindow, FieldsStandWhereTheLayoutPutsThem)
     EXPECT_EQ(o.window->findChild<ui::PaintBox *>("PB1")->geometry(), QRect(0, 0, 1045, 352));
     EXPECT_EQ(o.window->findChild<QPushButton *>("D1")->geometry(), QRect(24, 16, 137, 25));
     EXPECT_EQ(o.window->windowTitle(), QStringLiteral("Zahlenpyramide"));
+}
+
+TEST(PyramidWindow, AScreenReaderNamesEveryFieldByItsRowAndPlace)
+{
+    using accessible_reading::nameOf;
+    OpenPyramid o;
+    // Rows from the top, fields from the left; row r holds r fields.
+    const char *const names[21] = {
+        "Zeile 1, Feld 1", "Zeile 2, Feld 1", "Zeile 2, Feld 2", "Zeile 3, Feld 1", "Zeile 3, Feld 2",
+        "Zeile 3, Feld 3", "Zeile 4, Feld 1", "Zeile 4, Feld 2", "Zeile 4, Feld 3", "Zeile 4, Feld 4",
+        "Zeile 5, Feld 1", "Zeile 5, Feld 2", "Zeile 5, Feld 3", "Zeile 5, Feld 4", "Zeile 5, Feld 5",
+        "Zeile 6, Feld 1", "Zeile 6, Feld 2", "Zeile 6, Feld 3", "Zeile 6, Feld 4", "Zeile 6, Feld 5",
+        "Zeile 6, Feld 6",
+    };
+    for (int i = 0; i < 21; ++i) {
+        ui::TAlignEdit *f = field(o.window.get(), i);
+        EXPECT_EQ(nameOf(f), QString::fromLatin1(names[i])) << "ce" << i;
+        // The field of that name stands where it says: its row's fields left to right.
+        if (i > 0 && names[i][6] == names[i - 1][6])
+            EXPECT_GT(f->x(), field(o.window.get(), i - 1)->x()) << "ce" << i;
+    }
+    EXPECT_EQ(nameOf(o.window->findChild<ui::PaintBox *>("PB1")), QStringLiteral("Zahlenpyramide"));
+    EXPECT_EQ(nameOf(o.window->findChild<QPushButton *>("D1")), QStringLiteral("Neue Aufgabe"));
 }
 
 TEST(PyramidWindow, ShownFieldsAreNavyAndReadOnlyTheOthersTakeTabAndFocus)

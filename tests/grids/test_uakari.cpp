@@ -3,6 +3,7 @@
 // room, in each of the eight orientations the opening time can give.
 #include "grids/uakari.h"
 
+#include "accessible_reading.h"
 #include "app/uergebnis.h"
 #include "testsupport.h"
 #include "ui/pictures.h"
@@ -303,3 +304,50 @@ INSTANTIATE_TEST_SUITE_P(EightOrientations, LampWindowOpened,
                                            OpeningTime{6, {false, true, false}}, OpeningTime{7, {false, true, true}},
                                            OpeningTime{3, {true, false, false}}, OpeningTime{22, {true, false, true}},
                                            OpeningTime{0, {true, true, false}}, OpeningTime{1, {true, true, true}}));
+
+// ---------------------------------------------------------------- screen reader
+
+TEST_F(LampWindow, AScreenReaderReadsTheCellsRowByRow)
+{
+    using namespace accessible_reading;
+    EXPECT_EQ(nameOf(pb1), QStringLiteral("Geschenkelager"));
+    EXPECT_EQ(nameOf(M1), QStringLiteral("Aufgabe"));
+    QList<ReadPart> parts = partsOf(pb1);
+    ASSERT_EQ(parts.size(), 100);
+    int numbered = 0, black = 0, empty = 0;
+    for (int r = 1; r <= 10; ++r)
+        for (int c = 1; c <= 10; ++c) {
+            const ReadPart &p = parts[10 * (r - 1) + (c - 1)];
+            EXPECT_EQ(p.name, QStringLiteral("Zeile %1, Spalte %2").arg(r).arg(c));
+            EXPECT_EQ(p.rect, QRect(43 + 50 * (c - 1), 27 + 50 * (r - 1), 50, 50));
+            EXPECT_EQ(partAt(pb1, centre(c, r)), p.name);
+            const int n = w->board().number(c, r);
+            if (n >= 0) {
+                ++numbered;
+                EXPECT_EQ(p.value, QStringLiteral("schwarz, %1").arg(n));
+            } else if (!w->board().isWhite(c, r)) {
+                ++black;
+                EXPECT_EQ(p.value, QStringLiteral("schwarz"));
+            } else {
+                ++empty;
+                EXPECT_EQ(p.value, QString());
+            }
+        }
+    // The level's ten numbered and ten plain black cells, 80 white ones.
+    EXPECT_EQ(numbered, 10);
+    EXPECT_EQ(black, 10);
+    EXPECT_EQ(empty, 80);
+
+    // A lamp, the cell it lights below it, and both dark again once it is taken away.
+    const QPoint cell = firstWhiteWithUnlitNeighbourBelow();
+    const int lampIndex = 10 * (cell.y() - 1) + (cell.x() - 1);
+    const int belowIndex = lampIndex + 10;
+    press(centre(cell.x(), cell.y()));
+    parts = partsOf(pb1);
+    EXPECT_EQ(parts[lampIndex].value, QStringLiteral("Lampe"));
+    EXPECT_EQ(parts[belowIndex].value, QStringLiteral("beleuchtet"));
+    press(centre(cell.x(), cell.y()));
+    parts = partsOf(pb1);
+    EXPECT_EQ(parts[lampIndex].value, QString());
+    EXPECT_EQ(parts[belowIndex].value, QString());
+}

@@ -2,6 +2,7 @@
 // Enter, the status line's verdicts, the reset and the hint, and the board
 // typed to its solution.
 #include "grids/umathsudoku.h"
+#include "accessible_reading.h"
 #include "mathsudoku_cases.h"
 
 #include "app/uergebnis.h"
@@ -415,4 +416,85 @@ TEST_F(MathSudokuWindow, TypingTheSolutionSolvesOnTheLastEntry)
     EXPECT_EQ(p1p4->text(), kSolved);
     EXPECT_TRUE(IsDoorSolved(7));
     EXPECT_FALSE(w->isVisible());
+}
+
+// ---------------------------------------------------------------- screen reader
+
+TEST_F(MathSudokuWindow, AScreenReaderReadsTheCellsRowByRow)
+{
+    using namespace accessible_reading;
+    EXPECT_EQ(nameOf(pb4), QStringLiteral("Sudoku"));
+    const QList<ReadPart> parts = partsOf(pb4);
+    ASSERT_EQ(parts.size(), 81);
+    for (int row = 1; row <= 9; ++row)
+        for (int column = 1; column <= 9; ++column) {
+            const ReadPart &p = parts[9 * (row - 1) + (column - 1)];
+            EXPECT_EQ(p.name, QStringLiteral("Zeile %1, Spalte %2").arg(row).arg(column));
+            // Every cell of a fresh board holds all nine candidates, hidden: it shows no digit.
+            EXPECT_EQ(p.value, QString()) << p.name.toStdString();
+            EXPECT_EQ(p.rect, QRect(77 + 48 * (column - 1), 41 + 48 * (row - 1), 48, 48)) << p.name.toStdString();
+        }
+    // Where the mouse would press a cell, the screen reader finds that cell.
+    struct Case {
+        QPoint at;
+        const char *part;
+    };
+    const Case cases[] = {
+        {cellCentre(1, 1), "Zeile 1, Spalte 1"},
+        {cellCentre(7, 3), "Zeile 3, Spalte 7"},
+        {cellCentre(9, 9), "Zeile 9, Spalte 9"},
+        {QPoint(77 + 48 * 4, 41 + 48 * 2 + 47), "Zeile 3, Spalte 5"},
+        {QPoint(76, 60), ""},
+        {QPoint(300, 41 + 432 + 5), ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(partAt(pb4, c.at), QString::fromUtf8(c.part)) << c.at.x() << "," << c.at.y();
+}
+
+TEST_F(MathSudokuWindow, ACellReadsTheDigitTypedIntoIt)
+{
+    using namespace accessible_reading;
+    press(cellCentre(7, 3));
+    EXPECT_EQ(nameOf(Edit3), QStringLiteral("Eingabe für Zeile 3, Spalte 7"));
+    QTest::keyClicks(Edit3, QStringLiteral("4"));
+    QTest::keyClick(Edit3, Qt::Key_Return);
+    enter("A2", QStringLiteral("318"));
+
+    QList<ReadPart> parts = partsOf(pb4);
+    ASSERT_EQ(parts.size(), 81);
+    EXPECT_EQ(parts[9 * 2 + 6].name, QStringLiteral("Zeile 3, Spalte 7"));
+    EXPECT_EQ(parts[9 * 2 + 6].value, QStringLiteral("4"));
+    EXPECT_EQ(parts[1].value, QString()); // candidates, not shown
+    for (int i = 0; i < 81; ++i)
+        if (i != 9 * 2 + 6) {
+            EXPECT_EQ(parts[i].value, QString()) << parts[i].name.toStdString();
+        }
+
+    // While "Hilfe anzeigen" is ticked, the candidates are read as they are shown.
+    QTest::mouseClick(CB1, Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+    parts = partsOf(pb4);
+    EXPECT_EQ(parts[1].value, QStringLiteral("Kandidaten 1 3 8"));
+    EXPECT_EQ(parts[0].value, QStringLiteral("Kandidaten 1 2 3 4 5 6 7 8 9"));
+    EXPECT_EQ(parts[9 * 2 + 6].value, QStringLiteral("4"));
+
+    // An entry of nothing empties the cell; a reset empties every cell of digits.
+    enter("C7", QStringLiteral("0"));
+    EXPECT_EQ(partsOf(pb4)[9 * 2 + 6].value, QString());
+    enter("I9", QStringLiteral("5"));
+    EXPECT_EQ(partsOf(pb4)[80].value, QStringLiteral("5"));
+    QTest::mouseClick(p1d12, Qt::LeftButton);
+    QTest::mouseClick(CB1, Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+    ASSERT_FALSE(CB1->isChecked());
+    for (const ReadPart &p : partsOf(pb4))
+        EXPECT_EQ(p.value, QString()) << p.name.toStdString();
+}
+
+TEST_F(MathSudokuWindow, TheEditorAndQuizTextHaveNames)
+{
+    using namespace accessible_reading;
+    EXPECT_EQ(nameOf(Memo1), QStringLiteral("Aufgaben"));
+    EXPECT_EQ(nameOf(D8), QStringLiteral("Übernehmen"));
+    EXPECT_EQ(nameOf(Edit3), QStringLiteral("Eingabe"));
+    EXPECT_EQ(nameOf(p1d12), QStringLiteral("Zurücksetzen"));
+    EXPECT_EQ(nameOf(CB1), QStringLiteral("Hilfe anzeigen"));
 }

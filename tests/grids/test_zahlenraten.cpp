@@ -2,11 +2,13 @@
 // presses on the answer grid.
 #include "grids/zahlenraten.h"
 
+#include "accessible_reading.h"
 #include "app/random.h"
 #include "app/uergebnis.h"
 #include "testsupport.h"
 #include "ui/pictures.h"
 
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -299,4 +301,58 @@ TEST(DecodingWindow, TheFullSolutionClickedThroughWins)
     EXPECT_EQ(o.messages.messages, QStringList{kSolved});
     EXPECT_TRUE(IsDoorSolved(19));
     EXPECT_FALSE(o.window->isVisible());
+}
+
+// ---------------------------------------------------------------- screen reader
+
+namespace {
+// The foods of pictures 14050..14059, as a screen reader says them.
+const char *const kFoods[10] = {"Hamburger", "Kirschen", "Eistüte", "Banane", "Hotdog",
+                                "Sandwich",  "Käse",     "Möhre",   "Wein",   "Bierkrug"};
+QString food(int picture) { return QString::fromUtf8(kFoods[picture]); }
+} // namespace
+
+TEST(DecodingWindow, AScreenReaderReadsTheRowsOfTheAnswerGrid)
+{
+    using namespace accessible_reading;
+    OpenDecoding o;
+    EXPECT_EQ(nameOf(o.grid), QStringLiteral("Lösung"));
+    EXPECT_EQ(nameOf(o.window->findChild<QPlainTextEdit *>("beschreibung")), QStringLiteral("Spielregeln"));
+    QList<ReadPart> rows = partsOf(o.grid);
+    ASSERT_EQ(rows.size(), 10);
+    for (int k = 1; k <= 10; ++k) {
+        EXPECT_EQ(rows[k - 1].name, QStringLiteral("Zeile %1, %2").arg(k).arg(food(k - 1)));
+        EXPECT_EQ(rows[k - 1].value, QStringLiteral("0 1 2 3 4 5 6 7 8 9"));
+        // The row is found where its food and digits are pressed.
+        EXPECT_EQ(partAt(o.grid, digitCentre(4, k)), rows[k - 1].name);
+        EXPECT_EQ(partAt(o.grid, QPoint(36, 42 * k)), rows[k - 1].name);
+    }
+    // The right digit for 7's food: that row offers 7 alone, the others all but 7.
+    const int row = o.d().pictureOf(7) + 1;
+    o.press(o.rightDigit(7));
+    rows = partsOf(o.grid);
+    for (int k = 1; k <= 10; ++k)
+        EXPECT_EQ(rows[k - 1].value, k == row ? QStringLiteral("7") : QStringLiteral("0 1 2 3 4 5 6 8 9")) << k;
+}
+
+TEST(DecodingWindow, AScreenReaderReadsTheSumsWithFoodsAndFoundDigits)
+{
+    using namespace accessible_reading;
+    OpenDecoding o;
+    auto *sums = o.window->findChild<ui::PaintBox *>("PaintBox1");
+    EXPECT_EQ(nameOf(sums), QStringLiteral("Gleichungen"));
+    auto f = [&o](int digit) { return food(o.d().pictureOf(digit)); };
+    QList<ReadPart> parts = partsOf(sums);
+    ASSERT_EQ(parts.size(), 10);
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_EQ(parts[i - 1].name, QStringLiteral("Gleichung %1").arg(i));
+    // Sum 1 is 15 - 15 = 0, sum 4 is 7 + 7 = 14, sum 8 is 76 + 93 = 169.
+    EXPECT_EQ(parts[0].value, QStringLiteral("%1 %2 minus %1 %2 gleich %3").arg(f(1), f(5), f(0)));
+    EXPECT_EQ(parts[3].value, QStringLiteral("%1 plus %1 gleich %2 %3").arg(f(7), f(1), f(4)));
+    EXPECT_EQ(parts[7].value, QStringLiteral("%1 %2 plus %3 %4 gleich %5 %2 %3").arg(f(7), f(6), f(9), f(3), f(1)));
+    // A found digit is read as itself.
+    o.press(o.rightDigit(7));
+    parts = partsOf(sums);
+    EXPECT_EQ(parts[3].value, QStringLiteral("7 plus 7 gleich %1 %2").arg(f(1), f(4)));
+    EXPECT_EQ(parts[7].value, QStringLiteral("7 %1 plus %2 %3 gleich %4 %1 %2").arg(f(6), f(9), f(3), f(1)));
 }
