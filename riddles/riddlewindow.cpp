@@ -39,26 +39,40 @@ QLabel *RiddleWindow::label(const char *name, const QRect &box, const QStringLis
     return l;
 }
 
-QLineEdit *RiddleWindow::field(const char *name, const QRect &box)
+QLineEdit *RiddleWindow::field(const char *name, const QRect &box, QLabel *label)
+{
+    QString text = label->text().trimmed();
+    if (text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    QLineEdit *e = field(name, box, text);
+    label->setBuddy(e);
+    return e;
+}
+
+QLineEdit *RiddleWindow::field(const char *name, const QRect &box, const QString &accessibleName)
 {
     QLineEdit *e = ui::makeEdit(client(), box);
     e->setObjectName(QLatin1String(name));
+    e->setAccessibleName(accessibleName);
     fields_ << e;
     return e;
 }
 
-QPlainTextEdit *RiddleWindow::memo(const char *name, const QRect &box, const QStringList &lines, bool readOnly)
+QPlainTextEdit *RiddleWindow::memo(const char *name, const QRect &box, const QStringList &lines, bool readOnly,
+                                   const QString &accessibleName)
 {
     QPlainTextEdit *m = ui::makeSkippedMemo(client(), box, lines, readOnly);
     m->setObjectName(QLatin1String(name));
+    m->setAccessibleName(accessibleName);
     return m;
 }
 
 ui::PictureBox *RiddleWindow::pictureBox(const char *name, const QRect &box, const QString &pictureName,
-                                         bool transparent, bool stretch)
+                                         const QString &accessibleName, bool transparent, bool stretch)
 {
     auto *p = new ui::PictureBox(client(), box, ui::picture(pictureName), transparent, stretch);
     p->setObjectName(QLatin1String(name));
+    p->setAccessibleName(accessibleName);
     return p;
 }
 

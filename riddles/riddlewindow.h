@@ -41,13 +41,20 @@ protected:
     // A label of several lines in a box at least as large as given.
     QLabel *label(const char *name, const QRect &box, const QStringList &lines);
     // An entry field; fields are read in the order they are made, and Tab
-    // visits them in that order too.
-    QLineEdit *field(const char *name, const QRect &box);
-    // A multi-line text that the player can click into but Tab passes by.
-    QPlainTextEdit *memo(const char *name, const QRect &box, const QStringList &lines, bool readOnly);
-    // A picture of the given box, empty while the picture does not exist.
+    // visits them in that order too. A screen reader calls it by the label
+    // beside it (its text without a trailing colon), which also becomes the
+    // label's buddy; or by a name of its own where one label stands for
+    // several fields.
+    QLineEdit *field(const char *name, const QRect &box, QLabel *label);
+    QLineEdit *field(const char *name, const QRect &box, const QString &accessibleName);
+    // A multi-line text that the player can click into but Tab passes by,
+    // called by what it holds ("Aufgabe").
+    QPlainTextEdit *memo(const char *name, const QRect &box, const QStringList &lines, bool readOnly,
+                         const QString &accessibleName);
+    // A picture of the given box, empty while the picture does not exist,
+    // called by what it shows.
     ui::PictureBox *pictureBox(const char *name, const QRect &box, const QString &pictureName,
-                               bool transparent = false, bool stretch = false);
+                               const QString &accessibleName, bool transparent = false, bool stretch = false);
     // The check button: the window's default button, so Enter presses it.
     QPushButton *checkButton(const char *name, const QRect &box, const QString &text, std::function<void()> onClick);
 

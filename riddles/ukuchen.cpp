@@ -2,6 +2,8 @@
 
 #include "riddles/lenient.h"
 
+#include <QLabel>
+
 namespace {
 const QString kConfirmation = QStringLiteral("Dieser Honigkuchen wird richtig lecker!");
 
@@ -39,12 +41,12 @@ const QStringList kRecipe = {
 TForm5::TForm5() : RiddleWindow(kDoor, 748, 395)
 {
     setObjectName(QStringLiteral("Form5"));
-    memo("Memo1", QRect(24, 24, 521, 329), kRecipe, true);
-    pictureBox("Image1", QRect(600, 24, 90, 111), QStringLiteral("KUCHEN"));
+    memo("Memo1", QRect(24, 24, 521, 329), kRecipe, true, QStringLiteral("Aufgabe"));
+    pictureBox("Image1", QRect(600, 24, 90, 111), QStringLiteral("KUCHEN"), QStringLiteral("Honigkuchen"));
     for (int k = 0; k < 6; ++k) {
         const QByteArray n = QByteArray::number(k + 1);
-        label(("Label" + n).constData(), 560, 152 + 32 * k, kIngredients[k]);
-        field(("Edit" + n).constData(), QRect(664, 148 + 32 * k, 65, 24));
+        QLabel *ingredient = label(("Label" + n).constData(), 560, 152 + 32 * k, kIngredients[k]);
+        field(("Edit" + n).constData(), QRect(664, 148 + 32 * k, 65, 24), ingredient);
     }
     checkButton("B1", QRect(584, 352, 121, 25), QStringLiteral("Kontrolle"), [this] { B1Click(); });
 }

@@ -2,6 +2,8 @@
 
 #include "riddles/lenient.h"
 
+#include <QLabel>
+
 namespace {
 const QString kConfirmation = QStringLiteral("Die Anzahl der Dreiecke ist richtig!");
 
@@ -21,11 +23,12 @@ const QStringList kStory = {
 TForm7::TForm7() : RiddleWindow(kDoor, 654, 228)
 {
     setObjectName(QStringLiteral("Form7"));
-    pictureBox("Image1", QRect(24, 24, 158, 150), QStringLiteral("PENTAGRAMM"));
+    pictureBox("Image1", QRect(24, 24, 158, 150), QStringLiteral("PENTAGRAMM"),
+               QStringLiteral("Pentagramm mit Diagonalen"));
     label("Label1", QRect(200, 24, 259, 112), kStory);
-    label("Label2", 200, 152, QStringLiteral("Anzahl der Dreiecke"));
-    pictureBox("Image2", QRect(488, 24, 138, 150), QStringLiteral("STERN3D"));
-    field("Edit1", QRect(344, 148, 57, 24));
+    QLabel *count = label("Label2", 200, 152, QStringLiteral("Anzahl der Dreiecke"));
+    pictureBox("Image2", QRect(488, 24, 138, 150), QStringLiteral("STERN3D"), QStringLiteral("Weihnachtsstern"));
+    field("Edit1", QRect(344, 148, 57, 24), count);
     checkButton("Button1", QRect(344, 184, 121, 25), QStringLiteral("Überprüfen"), [this] { Button1Click(); });
 }
 

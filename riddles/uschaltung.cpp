@@ -34,6 +34,56 @@ const HeaderText kHeaders[] = {
     {0, 2, "ein"},  {1, 2, "aus"},   {0, 3, "aus"},  {1, 3, "ein"},   {0, 4, "aus"}, {1, 4, "aus"},
 };
 
+const QString kHint = QStringLiteral("0 für Lampe aus, 1 für Lampe ein eintragen.");
+
+QString headerText(int col, int row)
+{
+    for (const HeaderText &h : kHeaders)
+        if (h.col == col && h.row == row)
+            return QString::fromUtf8(h.text);
+    return {};
+}
+
+// What a screen reader calls the columns ("Schalter oben", "Lampe unten")
+// and the rows (the switch setting, "oben ein, unten aus").
+QString columnName(int col)
+{
+    return (col < SwitchTable::kFixedCols ? QStringLiteral("Schalter ") : QStringLiteral("Lampe ")) + headerText(col, 0);
+}
+
+QString rowName(int row)
+{
+    if (row < SwitchTable::kFixedRows)
+        return QStringLiteral("Kopfzeile");
+    return headerText(0, 0) + QLatin1Char(' ') + headerText(0, row) + QStringLiteral(", ") + headerText(1, 0) +
+           QLatin1Char(' ') + headerText(1, row);
+}
+
+// A cell tells a screen reader what it is and, for an entry cell, what it
+// holds ("oben ein, unten aus, Lampe oben: 1", or "leer").
+class SwitchCell : public QTableWidgetItem {
+public:
+    SwitchCell(int col, int row) : col_(col), row_(row) {}
+
+    QVariant data(int role) const override
+    {
+        const bool fixed = SwitchTable::isFixed(col_, row_);
+        if (role == Qt::AccessibleTextRole) {
+            const QString name = SwitchTable::cellName(col_, row_);
+            if (fixed)
+                return name;
+            const QString shown = text();
+            return name + QStringLiteral(": ") + (shown.isEmpty() ? QStringLiteral("leer") : shown);
+        }
+        if (role == Qt::AccessibleDescriptionRole && !fixed)
+            return kHint;
+        return QTableWidgetItem::data(role);
+    }
+
+private:
+    int col_, row_;
+};
+
 const QStringList kStory = {
     QStringLiteral("Als der Weihnachtsmann seinen Computer genauer betrachtet, stellt er fest,"),
     QStringLiteral("dass immer wieder eine solche Schaltung auftritt."),
@@ -67,6 +117,8 @@ public:
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto *line = qobject_cast<QLineEdit *>(editor))
             ui::keepFirstLine(line);
+        if (editor)
+            editor->setAccessibleName(SwitchTable::cellName(index.column(), index.row()));
         table_->openEditor_ = editor;
         return editor;
     }
@@ -106,9 +158,21 @@ SwitchTable::SwitchTable(QWidget *parent, const QRect &geometry) : QTableWidget(
     setTabKeyNavigation(true);
     setItemDelegate(new SwitchTableDelegate(this));
 
+    // The headers stay hidden; a screen reader reads them as the columns'
+    // and rows' names.
+    QStringList columns, rows;
+    for (int col = 0; col < kCols; ++col)
+        columns << columnName(col);
+    for (int row = 0; row < kRows; ++row)
+        rows << rowName(row);
+    setHorizontalHeaderLabels(columns);
+    setVerticalHeaderLabels(rows);
+    setAccessibleName(QStringLiteral("Schalter und Lampen"));
+    setAccessibleDescription(kHint);
+
     for (int row = 0; row < kRows; ++row) {
         for (int col = 0; col < kCols; ++col) {
-            auto *item = new QTableWidgetItem;
+            auto *item = new SwitchCell(col, row);
             item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             item->setFlags(isFixed(col, row) ? Qt::NoItemFlags
                                              : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
@@ -116,6 +180,15 @@ SwitchTable::SwitchTable(QWidget *parent, const QRect &geometry) : QTableWidget(
         }
     }
     setCurrentCell(kFixedRows, kFixedCols);
+}
+
+QString SwitchTable::cellName(int col, int row)
+{
+    if (row < kFixedRows)
+        return columnName(col);
+    if (col < kFixedCols)
+        return columnName(col) + QStringLiteral(": ") + headerText(col, row);
+    return rowName(row) + QStringLiteral(", ") + columnName(col);
 }
 
 QString SwitchTable::cell(int col, int row) const { return item(row, col)->text(); }
@@ -168,11 +241,11 @@ void SwitchTable::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHin
 TForm8::TForm8() : RiddleWindow(kDoor, 714, 330)
 {
     setObjectName(QStringLiteral("Form8"));
-    pictureBox("Image1", QRect(16, 16, 354, 264), QStringLiteral("SCHALTUNG"));
+    pictureBox("Image1", QRect(16, 16, 354, 264), QStringLiteral("SCHALTUNG"), QStringLiteral("Schaltplan"));
     label("Label2", QRect(440, 24, 200, 16), {QStringLiteral("Schalter                   Lampen")});
     sg1_ = new SwitchTable(client(), QRect(400, 48, 305, 137));
     sg1_->setObjectName(QStringLiteral("sg1"));
-    label("Label3", QRect(400, 192, 290, 16), {QStringLiteral("0 für Lampe aus, 1 für Lampe ein eintragen.")});
+    label("Label3", QRect(400, 192, 290, 16), {kHint});
     checkButton("Button1", QRect(560, 224, 131, 25), QStringLiteral("Überprüfen"), [this] { Button1Click(); });
     label("Label1", QRect(184, 264, 507, 48), kStory);
 }

@@ -24,6 +24,10 @@ public:
     QString cell(int col, int row) const;
     void setCell(int col, int row, const QString &text);
     static bool isFixed(int col, int row) { return col < kFixedCols || row < kFixedRows; }
+    // What a screen reader calls a cell: a column's head ("Lampe oben"), a
+    // switch's state ("Schalter unten: aus"), or an entry cell by its row
+    // and column ("oben ein, unten aus, Lampe oben"; it adds what the cell holds).
+    static QString cellName(int col, int row);
 
     // A cell being typed into holds its old text until the editor closes;
     // this gives the cell the typed text at once.

@@ -1,5 +1,6 @@
 #include "riddles/ustereo.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -26,10 +27,9 @@ QString capitalsOfAToZ(QString text)
 TForm4::TForm4() : RiddleWindow(kDoor, 832, 615)
 {
     setObjectName(QStringLiteral("Form4"));
-    pictureBox("Image1", QRect(16, 16, 800, 500), QStringLiteral("WUNSCHBILD"));
+    pictureBox("Image1", QRect(16, 16, 800, 500), QStringLiteral("WUNSCHBILD"), QStringLiteral("Rauschbild"));
     label("Label2", QRect(16, 532, 619, 32), kStory);
-    label("Label1", 16, 576, QStringLiteral("Anjas Wunsch"));
-    field("Edit1", QRect(136, 572, 105, 24));
+    field("Edit1", QRect(136, 572, 105, 24), label("Label1", 16, 576, QStringLiteral("Anjas Wunsch")));
     checkButton("B1", QRect(688, 572, 123, 25), QStringLiteral("Kontrolle"), [this] { B1Click(); });
 }
 

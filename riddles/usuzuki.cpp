@@ -2,6 +2,9 @@
 
 #include "riddles/lenient.h"
 
+#include <QLabel>
+#include <QLineEdit>
+
 namespace {
 const QString kConfirmation = QStringLiteral("Die Aufgabe ist korrekt gelöst!");
 
@@ -30,10 +33,12 @@ TForm1::TForm1() : RiddleWindow(kDoor, 912, 261)
 {
     setObjectName(QStringLiteral("Form1"));
     label("Label1", QRect(24, 24, 870, 176), kStory);
-    label("Label2", 24, 220, QStringLiteral("Alter der Kinder"));
-    field("Edit1", QRect(144, 216, 48, 24));
-    field("Edit2", QRect(200, 216, 48, 24));
-    field("Edit3", QRect(256, 216, 48, 24));
+    QLabel *ages = label("Label2", 24, 220, QStringLiteral("Alter der Kinder"));
+    // One label for three fields: each is told apart by its child.
+    field("Edit1", QRect(144, 216, 48, 24), ages->text() + QStringLiteral(", erstes Kind"));
+    field("Edit2", QRect(200, 216, 48, 24), ages->text() + QStringLiteral(", zweites Kind"));
+    field("Edit3", QRect(256, 216, 48, 24), ages->text() + QStringLiteral(", drittes Kind"));
+    ages->setBuddy(entryFields().first());
     checkButton("Button1", QRect(768, 216, 123, 25), QStringLiteral("Kontrolle"), [this] { Button1Click(); });
 }
 

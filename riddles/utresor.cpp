@@ -1,5 +1,6 @@
 #include "riddles/utresor.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -30,11 +31,10 @@ const QString &TForm9::code()
 TForm9::TForm9() : RiddleWindow(kDoor, 815, 238)
 {
     setObjectName(QStringLiteral("Form9"));
-    pictureBox("Image1", QRect(8, 16, 208, 190), QStringLiteral("TRUHE"), true, true);
-    QPlainTextEdit *story = memo("Memo1", QRect(224, 16, 593, 185), kStory, true);
+    pictureBox("Image1", QRect(8, 16, 208, 190), QStringLiteral("TRUHE"), QStringLiteral("Schatztruhe"), true, true);
+    QPlainTextEdit *story = memo("Memo1", QRect(224, 16, 593, 185), kStory, true, QStringLiteral("Aufgabe"));
     story->setFrameShape(QFrame::NoFrame);
-    label("Label1", 296, 200, QStringLiteral("Code"));
-    field("Edit1", QRect(344, 196, 177, 24));
+    field("Edit1", QRect(344, 196, 177, 24), label("Label1", 296, 200, QStringLiteral("Code")));
     checkButton("Button1", QRect(544, 194, 137, 25), QStringLiteral("Überprüfen"), [this] { Button1Click(); });
 }
 

@@ -2,6 +2,8 @@
 
 #include "riddles/lenient.h"
 
+#include <QLabel>
+
 namespace {
 const QString kConfirmation = QStringLiteral("Alle Hausnummern sind richtig!");
 
@@ -33,10 +35,10 @@ TForm10::TForm10() : RiddleWindow(kDoor, 521, 313)
 {
     setObjectName(QStringLiteral("Form10"));
     label("Label1", QRect(16, 16, 486, 64), kStory);
-    pictureBox("Image1", QRect(16, 96, 103, 193), QStringLiteral("HAUSNUMMERN"));
+    pictureBox("Image1", QRect(16, 96, 103, 193), QStringLiteral("HAUSNUMMERN"), QStringLiteral("Hausnummernschilder"));
     for (int k = 0; k < 5; ++k) {
-        field(("Edit" + QByteArray::number(k + 1)).constData(), QRect(132, 104 + 40 * k, 54, 24));
-        label(kHints[k].name, 200, 108 + 40 * k, kHints[k].text);
+        QLabel *hint = label(kHints[k].name, 200, 108 + 40 * k, kHints[k].text);
+        field(("Edit" + QByteArray::number(k + 1)).constData(), QRect(132, 104 + 40 * k, 54, 24), hint);
     }
     checkButton("Button1", QRect(376, 264, 129, 25), QStringLiteral("Überprüfen"), [this] { Button1Click(); });
 }
