@@ -45,6 +45,10 @@ QImage drawTile(int width, int height, qreal ratio)
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
+    // A one-pixel line at ratio 1 covers the pixels right of and below its
+    // coordinates; a pen of one logical pixel at another ratio runs along
+    // the middle of them, so its lines are shifted there by half a pixel.
+    const QPointF onPixels = qFuzzyCompare(ratio, 1.0) ? QPointF() : QPointF(0.5, 0.5);
 
     // The face: lighter towards the upper left, with fine diagonal grain.
     QLinearGradient face(0, 0, width, height);
@@ -53,7 +57,7 @@ QImage drawTile(int width, int height, qreal ratio)
     p.fillRect(QRect(0, 0, width, height), face);
     p.setPen(QPen(kGrain, 1));
     for (int k = -height; k < width; k += 9)
-        p.drawLine(k, height, k + height / 3, 0);
+        p.drawLine(QPointF(k, height) + onPixels, QPointF(k + height / 3, 0) + onPixels);
     p.setPen(Qt::NoPen);
 
     const int w = width, h = height, b = kBevel, m = kBevel / 2;
@@ -72,9 +76,9 @@ QImage drawTile(int width, int height, qreal ratio)
     // block, so that neighbouring blocks stay apart on the tray.
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(kInnerEdge, 1));
-    p.drawRect(b, b, w - 2 * b - 1, h - 2 * b - 1);
+    p.drawRect(QRectF(b, b, w - 2 * b - 1, h - 2 * b - 1).translated(onPixels));
     p.setPen(QPen(kOutline, 1));
-    p.drawRect(0, 0, w - 1, h - 1);
+    p.drawRect(QRectF(0, 0, w - 1, h - 1).translated(onPixels));
     p.end();
 
     // 256 colours, as the classic bitmap had.
