@@ -121,6 +121,58 @@ void paintCryptogram(ui::Canvas &c, const Cryptogram &g, const std::array<int, C
     c.setPenWidth(1);
 }
 
+namespace {
+QString spokenTerm(const Cryptogram &g, const std::array<int, Cryptogram::kLetters> &digitOfLetter, const QString &term)
+{
+    QStringList said;
+    for (const QChar ch : term) {
+        const int letter = Cryptogram::letterIndex(ch);
+        if (letter < 0)
+            said << QString(ch);
+        else if (digitOfLetter[std::size_t(letter)] != Cryptogram::kUnset)
+            said << QString::number(digitOfLetter[std::size_t(letter)]);
+        else
+            said << QString::fromUtf8(kSymbolNames[g.pictureOfLetter(letter)]);
+    }
+    return said.join(QLatin1Char(' '));
+}
+
+QString spokenOperator(QChar op)
+{
+    switch (op.unicode()) {
+    case '+': return QStringLiteral("plus");
+    case '-': return QStringLiteral("minus");
+    case '*': return QStringLiteral("mal");
+    default: return QStringLiteral("geteilt durch");
+    }
+}
+} // namespace
+
+QList<ui::AccessiblePart> cryptogramParts(const Cryptogram &g,
+                                          const std::array<int, Cryptogram::kLetters> &digitOfLetter, int width,
+                                          int height)
+{
+    const CryptogramGeometry geo = CryptogramGeometry::forArea(g, width, height);
+    const int cell = CryptogramGeometry::kCell;
+    auto sum = [&](const QString &a, QChar op, const QString &b, const QString &result) {
+        return spokenTerm(g, digitOfLetter, a) + QLatin1Char(' ') + spokenOperator(op) + QLatin1Char(' ') +
+               spokenTerm(g, digitOfLetter, b) + QStringLiteral(" gleich ") + spokenTerm(g, digitOfLetter, result);
+    };
+    QList<ui::AccessiblePart> parts;
+    for (int r = 0; r < Cryptogram::kRows; ++r)
+        parts.append({QStringLiteral("Zeile %1").arg(r + 1),
+                      sum(g.term(r, 0), g.rowOperator(r), g.term(r, 1), g.term(r, 2)),
+                      QRect(geo.x0, geo.rowTop(r), cell * g.cellCount(), cell)});
+    int left = geo.x0;
+    for (int col = 0; col < Cryptogram::kColumns; ++col) {
+        parts.append({QStringLiteral("Spalte %1").arg(col + 1),
+                      sum(g.term(0, col), g.columnOperator(col), g.term(1, col), g.term(2, col)),
+                      QRect(left, geo.y0, cell * g.columnWidth(col), kCrossHeight)});
+        left += cell * (g.columnWidth(col) + 2);
+    }
+    return parts;
+}
+
 // ---------------------------------------------------------------- window
 
 const QStringList &Tform10k::levelLines()
@@ -144,7 +196,9 @@ Tform10k::Tform10k() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::
     panel3->setObjectName(QStringLiteral("Panel3"));
     pb1_ = new ui::PaintBox(panel3, QRect(0, 0, width, kPuzzleHeight));
     pb1_->setObjectName(QStringLiteral("PB1"));
-    pb1_->setAccessibleName(QStringLiteral("Kryptogramm"));
+    ui::setAccessibleParts(pb1_, QStringLiteral("Kryptogramm"), [this] {
+        return cryptogramParts(cryptogram_, digitOfLetter(), pb1_->width(), pb1_->height());
+    });
     pb1_->onPaint = [this](ui::Canvas &c) { PB1Paint(c); };
 
     QWidget *panel4 = ui::makePanel(panel1, QRect(0, kPuzzleHeight, width, kClientHeight - kPuzzleHeight), ui::clPanel);
@@ -215,6 +269,7 @@ void Tform10k::uebertragen()
     cryptogram_.restoreFromCopy();
     cryptogram_.shuffle();
     pb1_->paintNow();
+    ui::accessiblePartsChanged(pb1_);
 }
 
 std::array<int, Cryptogram::kLetters> Tform10k::valueOfPicture() const
@@ -240,6 +295,7 @@ void Tform10k::Lx1Change()
         return;
     const bool solved = cryptogram_.isSolvedBy(valueOfPicture());
     pb1_->paintNow();
+    ui::accessiblePartsChanged(pb1_);
     if (solved) {
         // The completed digits show before the message.
         repaint();

@@ -10,6 +10,7 @@
 // Cryptogram (ukrypto_rules.h) holds the rules; paintCryptogram draws the
 // cross; Tform10k is the window.
 #include "grids/ukrypto_rules.h"
+#include "ui/accessibleparts.h"
 #include "ui/window.h"
 
 #include <QImage>
@@ -44,6 +45,13 @@ void drawSymbol(ui::Canvas &c, const Cryptogram &g, const std::array<int, Crypto
                 const CryptogramPictures &pictures, QChar ch, int a, int b);
 void paintCryptogram(ui::Canvas &c, const Cryptogram &g, const std::array<int, Cryptogram::kLetters> &digitOfLetter,
                      const CryptogramPictures &pictures);
+
+// What a screen reader reads of the cross: the three sums across ("Zeile 1")
+// and the three down ("Spalte 1"), each symbol by its name ("Ring") or, with
+// a digit set, as that digit, and the signs as words ("mal", "gleich").
+QList<ui::AccessiblePart> cryptogramParts(const Cryptogram &g,
+                                          const std::array<int, Cryptogram::kLetters> &digitOfLetter, int width,
+                                          int height);
 
 class Tform10k : public ui::PuzzleWindow {
     Q_OBJECT

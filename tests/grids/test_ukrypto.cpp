@@ -301,17 +301,73 @@ TEST(CryptogramWindow, EachOpeningHasItsOwnAssignmentTheSecondShuffle)
 
 // ---------------------------------------------------------------- screen reader
 
+namespace {
+// Pictures zr0..zr9: ring, cross, star, sun, face, arrow, heart, moon, disc, triangle.
+const char *const kSymbols[10] = {"Ring", "Kreuz", "Stern", "Sonne", "Gesicht",
+                                  "Pfeil", "Herz", "Mond", "Scheibe", "Dreieck"};
+} // namespace
+
 TEST(CryptogramWindow, EverySelectorIsNamedAfterItsSymbol)
 {
     using accessible_reading::nameOf;
     OpenCryptogram o;
-    // Pictures zr0..zr9: ring, cross, star, sun, face, arrow, heart, moon, disc, triangle.
-    const char *const symbols[10] = {"Ring", "Kreuz", "Stern", "Sonne", "Gesicht",
-                                     "Pfeil", "Herz", "Mond", "Scheibe", "Dreieck"};
     for (int k = 0; k < 10; ++k) {
-        const QString symbol = QString::fromLatin1(symbols[k]);
+        const QString symbol = QString::fromLatin1(kSymbols[k]);
         EXPECT_EQ(nameOf(o.selector(k)), QStringLiteral("Ziffer für ") + symbol) << k;
         EXPECT_EQ(nameOf(o.window->findChild<ui::PictureBox *>(QStringLiteral("I%1").arg(k))), symbol) << k;
     }
     EXPECT_EQ(nameOf(o.window->findChild<ui::PaintBox *>("PB1")), QStringLiteral("Kryptogramm"));
+}
+
+TEST(CryptogramWindow, AScreenReaderReadsTheSumsAcrossAndDown)
+{
+    using namespace accessible_reading;
+    OpenCryptogram o;
+    auto *pb1 = o.window->findChild<ui::PaintBox *>("PB1");
+    // The symbol of a letter "A".."G" in this opening.
+    auto sym = [&o](char letter) {
+        return QString::fromLatin1(kSymbols[o.window->cryptogram().pictureOfLetter(letter - 'A')]);
+    };
+    QList<ReadPart> parts = partsOf(pb1);
+    ASSERT_EQ(parts.size(), 6);
+    struct Case {
+        const char *name;
+        const char *sum; // letters stand for their symbols
+    };
+    // Across AB * BC = DEF, GCC : BC = E, GDE - CF = GBF; down AB + GCC = GDE,
+    // BC + BC = CF, DEF : E = GBF.
+    const Case cases[] = {
+        {"Zeile 1", "AB mal BC gleich DEF"},   {"Zeile 2", "GCC geteilt durch BC gleich E"},
+        {"Zeile 3", "GDE minus CF gleich GBF"}, {"Spalte 1", "AB plus GCC gleich GDE"},
+        {"Spalte 2", "BC plus BC gleich CF"},   {"Spalte 3", "DEF geteilt durch E gleich GBF"},
+    };
+    auto spoken = [&sym](const char *sum, int a) {
+        QStringList words;
+        for (const QString &word : QString::fromLatin1(sum).split(QLatin1Char(' '))) {
+            const bool letters = word.front().isUpper();
+            if (!letters) {
+                words << word;
+                continue;
+            }
+            for (const QChar ch : word)
+                words << (ch == QLatin1Char('A') && a >= 0 ? QString::number(a) : sym(char(ch.unicode())));
+        }
+        return words.join(QLatin1Char(' '));
+    };
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(parts[i].name, QString::fromLatin1(cases[i].name));
+        EXPECT_EQ(parts[i].value, spoken(cases[i].sum, -1)) << cases[i].name;
+    }
+    // Row 1 stands at y0 = 72 from x0 = 260, 12 cells of 36; column 2 takes
+    // cells 5 and 6, column 3 the cells 9 to 11, down all three rows.
+    EXPECT_EQ(parts[0].rect, QRect(260, 72, 432, 36));
+    EXPECT_EQ(parts[4].rect, QRect(260 + 36 * 5, 72, 72, 216));
+    EXPECT_EQ(parts[5].rect, QRect(260 + 36 * 9, 72, 108, 216));
+
+    // A digit set for A is read in its place.
+    o.dial(o.selectorOfLetter(0), 3);
+    parts = partsOf(pb1);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(parts[i].value, spoken(cases[i].sum, 3)) << cases[i].name;
+    EXPECT_TRUE(parts[0].value.startsWith(QStringLiteral("3 ")));
 }
