@@ -300,7 +300,7 @@ QImage transparentCopy(const QImage &bitmap, std::optional<TColor> transparent)
 }
 
 // Pictures drawn transparently are drawn again and again: keep their masked copies.
-const QImage &cachedTransparent(const QImage &bitmap, std::optional<TColor> transparent)
+QImage cachedTransparent(const QImage &bitmap, std::optional<TColor> transparent)
 {
     static QHash<QPair<qint64, qint64>, QImage> cache;
     const QPair<qint64, qint64> key(bitmap.cacheKey(), transparent ? qint64(*transparent) : -1);
@@ -317,7 +317,7 @@ void Canvas::drawTransparent(int x, int y, const QImage &bitmap, std::optional<T
 {
     if (bitmap.isNull())
         return;
-    const QImage &img = cachedTransparent(shown(bitmap), transparent);
+    const QImage img = cachedTransparent(shown(bitmap), transparent);
     const SmoothGrowth smooth(painter_, img, image_.devicePixelRatio());
     painter_.drawImage(QPoint(x, y), img);
 }

@@ -137,6 +137,6 @@ private:
 // transparent; premultiplied, so drawing it often is cheap.
 QImage transparentCopy(const QImage &bitmap, std::optional<TColor> transparent = std::nullopt);
 // The same, made once per picture and kept.
-const QImage &cachedTransparent(const QImage &bitmap, std::optional<TColor> transparent = std::nullopt);
+QImage cachedTransparent(const QImage &bitmap, std::optional<TColor> transparent = std::nullopt);
 
 } // namespace ui

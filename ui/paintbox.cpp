@@ -172,7 +172,7 @@ void PictureBox::paintEvent(QPaintEvent *)
     // At the screen's ratio a built-in picture is drawn anew rather than grown.
     const QImage &atScreen = atRatio(source_, devicePixelRatioF());
     noteDrawn(atScreen, devicePixelRatioF());
-    const QImage &shown = atScreen.cacheKey() == source_.cacheKey() ? image_
+    const QImage shown = atScreen.cacheKey() == source_.cacheKey() ? image_
                           : transparent_                            ? cachedTransparent(atScreen)
                                                                     : atScreen;
     QPainter p(this);

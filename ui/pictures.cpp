@@ -4,6 +4,7 @@
 #include <QHash>
 #include <csetjmp>
 #include <cmath>
+#include <map>
 #include <cstring>
 #include <cstdio>
 #include <jpeglib.h>
@@ -32,7 +33,9 @@ struct Registry {
     QHash<QString, Maker> makers;
     QHash<QString, Baked> baked;
     QHash<int, QString> numbers;
-    QHash<QPair<QString, int>, QImage> made;
+    // A node-based map: a picture handed out by reference stays where it is
+    // while other pictures (or other ratios of it) are made.
+    std::map<std::pair<QString, int>, QImage> made;
     // Which picture an image made here is, so that a copy handed to a
     // canvas of another ratio finds its sibling.
     QHash<qint64, QString> names;
@@ -153,9 +156,9 @@ const QImage &picture(const QString &name, qreal ratio)
         }
         if (!img.isNull())
             r.names.insert(img.cacheKey(), lower);
-        it = r.made.insert({lower, key}, img);
+        it = r.made.emplace(std::make_pair(lower, key), img).first;
     }
-    return *it;
+    return it->second;
 }
 
 const QImage &picture(const QString &name) { return picture(name, 1.0); }

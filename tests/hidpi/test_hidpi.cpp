@@ -51,6 +51,21 @@ double edgeSteepness(const QImage &source)
     return sum / double(top);
 }
 
+// A picture whose steepest steps reach a quarter of the full contrast has edges.
+constexpr double kEdge = 64;
+
+// The share of a ratio-2 picture's pixels that differ from the ratio-1
+// picture grown by whole pixels.
+double shareUnlikeGrown(const QImage &plain, const QImage &dense)
+{
+    const QImage a = plain.convertToFormat(QImage::Format_RGB32), b = dense.convertToFormat(QImage::Format_RGB32);
+    int unlike = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            unlike += b.pixel(x, y) != a.pixel(std::min(x / 2, a.width() - 1), std::min(y / 2, a.height() - 1));
+    return double(unlike) / double(b.width() * b.height());
+}
+
 // The photographs are the only pictures that come at one size.
 bool isPhotograph(const QString &name) { return name == QLatin1String("weih") || name == QLatin1String("wunschbild"); }
 
@@ -112,7 +127,15 @@ TEST(DenseScreenPictures, EveryPictureIsDrawnForTheRatio)
             EXPECT_EQ(dense.width(), int(std::ceil(plain.width() * ratio))) << name.toStdString();
             EXPECT_EQ(dense.height(), int(std::ceil(plain.height() * ratio))) << name.toStdString();
         }
-        EXPECT_GE(edgeSteepness(ui::picture(name, 2.0)), 0.8 * edgeSteepness(plain)) << name.toStdString();
+        const QImage &dense = ui::picture(name, 2.0);
+        if (edgeSteepness(plain) >= kEdge) {
+            EXPECT_GE(edgeSteepness(dense), 0.8 * edgeSteepness(plain)) << name.toStdString();
+        } else {
+            // A texture without edges (wood grain, a wall's streaks) changes
+            // half as much from pixel to pixel when drawn at twice the
+            // density; drawn anew, it differs from the small one grown.
+            EXPECT_GE(shareUnlikeGrown(plain, dense), 0.2) << name.toStdString();
+        }
     }
 }
 

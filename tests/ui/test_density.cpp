@@ -103,3 +103,15 @@ TEST(Density, GrownByWholePixelsStaysCrispByAFractionSmooth)
         EXPECT_EQ(colours == std::set<QRgb>({0xff000000u, 0xffffffffu}), c.onlyBlackAndWhite) << c.ratio;
     }
 }
+
+TEST(Density, APictureHandedOutStaysWhereItIsWhileOthersAreMade)
+{
+    // Windows keep references to pictures while a canvas makes the same
+    // pictures for other ratios.
+    const QImage &kept = ui::picture(QStringLiteral("testring"));
+    const qint64 key = kept.cacheKey();
+    for (int hundredths = 101; hundredths <= 300; ++hundredths)
+        (void)ui::picture(QStringLiteral("testring"), hundredths / 100.0);
+    EXPECT_EQ(kept.cacheKey(), key);
+    EXPECT_EQ(kept.size(), QSize(10, 10));
+}
