@@ -6,6 +6,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -175,7 +177,22 @@ CipherDisk::Ring TForm3::ringAt(int x, int y) const
 {
     if (!pb11_->rect().contains(x, y))
         return CipherDisk::NoRing;
-    const ui::TColor colour = pb11_->pixel(x, y);
+    // On a denser screen the point covers a block of screen pixels, of which a
+    // line or a letter may cover a part: a ring is taken only where the whole
+    // block shows its colour, as the one pixel must at a ratio of 1.
+    const QImage &shown = pb11_->lastImage();
+    if (shown.isNull())
+        return CipherDisk::NoRing;
+    const qreal ratio = shown.devicePixelRatio();
+    const int left = int(std::floor(x * ratio)), top = int(std::floor(y * ratio));
+    const int right = std::min(shown.width(), std::max(left + 1, int(std::ceil((x + 1) * ratio))));
+    const int bottom = std::min(shown.height(), std::max(top + 1, int(std::ceil((y + 1) * ratio))));
+    const QRgb colourShown = shown.pixel(left, top);
+    for (int py = top; py < bottom; ++py)
+        for (int px = left; px < right; ++px)
+            if (shown.pixel(px, py) != colourShown)
+                return CipherDisk::NoRing;
+    const ui::TColor colour = ui::fromRgb(colourShown);
     if (colour == kOuterRing)
         return CipherDisk::OuterRing;
     if (colour == kInnerRing)
