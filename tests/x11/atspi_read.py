@@ -44,6 +44,13 @@ def describe(acc, depth):
     return "  " * depth + f"[{acc.getRoleName()}] {acc.name!r}" + (f" = {value}" if value else "")
 
 
+def text_of(acc):
+    try:
+        return acc.queryText().getText(0, -1)
+    except NotImplementedError:
+        return ""
+
+
 def window_of(app, title):
     for _ in range(100):
         for i in range(app.childCount):
@@ -84,8 +91,8 @@ def main():
             continue
         if not acc.getState().contains(pyatspi.STATE_SHOWING):
             continue  # a hidden field, an editor not open now
-        if role == "label" and not acc.queryText().getText(0, -1).strip():
-            continue  # an empty status line says nothing yet
+        if role == "label" and not text_of(acc).strip():
+            continue  # an empty status line, or a picture, says nothing to read
         if acc.parent.getRoleName() in ("table", "spin button"):
             continue  # read as part of its table
         failures.append(f"a {role} without a name: " + describe(acc, 0))
