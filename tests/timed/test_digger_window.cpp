@@ -352,16 +352,21 @@ TEST_F(DiggerWindow, ExitLetsTheElfInOnlyWhenOpen)
 
 TEST_F(DiggerWindow, DiamondsGlitterAndTheOpenExitPulses)
 {
-    using testing_support::pixelAt;
+    // What the last tick painted on the screen, at a point of the paint box
+    // (the middle of its block of screen pixels on a denser screen).
+    auto shownAt = [this](int x, int y) {
+        const QImage &img = PB1()->lastImage();
+        const qreal r = img.devicePixelRatio();
+        return ui::fromRgb(img.pixel(int((x + 0.5) * r), int((y + 0.5) * r)));
+    };
     // After one tick the phase is 3: bars on rows y+24..y+28 and y+8..y+12
     // of the diamond at column 4, row 2 (y = 114).
     tickAt(55);
-    QImage img = PB1()->lastImage();
     const int x = 42 + 32 * 4 + 16, y = 114 - kBitmapTop;
     for (int row : {24, 28, 8, 12})
-        EXPECT_EQ(pixelAt(img, x, y + row), ui::clBlack) << row;
-    EXPECT_NE(pixelAt(img, x, y + 16), ui::clBlack);
-    EXPECT_NE(pixelAt(img, x, y + 23), ui::clBlack);
+        EXPECT_EQ(shownAt(x, y + row), ui::clBlack) << row;
+    EXPECT_NE(shownAt(x, y + 16), ui::clBlack);
+    EXPECT_NE(shownAt(x, y + 23), ui::clBlack);
 
     // The exit at column 2, row 13; its square has half width p div 2.
     const int cx = 42 + 64 + 16, cy = 50 + 32 * 13 + 16 - kBitmapTop;
@@ -369,14 +374,13 @@ TEST_F(DiggerWindow, DiamondsGlitterAndTheOpenExitPulses)
     do
         tickAt(110);
     while (game().AnimPhase != 12);
-    img = PB1()->lastImage(); // h = 6
+    // h = 6
     EXPECT_TRUE(game().ExitOpen);
-    EXPECT_EQ(pixelAt(img, cx + 6, cy), ui::clBlack);
-    EXPECT_EQ(pixelAt(img, cx, cy - 6), ui::clBlack);
-    EXPECT_NE(pixelAt(img, cx + 9, cy), ui::clBlack);
+    EXPECT_EQ(shownAt(cx + 6, cy), ui::clBlack);
+    EXPECT_EQ(shownAt(cx, cy - 6), ui::clBlack);
+    EXPECT_NE(shownAt(cx + 9, cy), ui::clBlack);
     tickAt(165); // phase 15: h = 7
-    img = PB1()->lastImage();
-    EXPECT_EQ(pixelAt(img, cx + 7, cy), ui::clBlack);
+    EXPECT_EQ(shownAt(cx + 7, cy), ui::clBlack);
 }
 
 // On a screen of twice the density every cell shows its sprite as drawn for
