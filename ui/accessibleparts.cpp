@@ -1,6 +1,8 @@
 #include "ui/accessibleparts.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
@@ -24,7 +26,7 @@ QHash<const QObject *, PartsSpec> &specs()
 class SurfaceInterface;
 
 // One part: it has no object of its own and asks its surface for its data.
-class PartInterface : public QAccessibleInterface {
+class PartInterface : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     PartInterface(SurfaceInterface *surface, int index) : surface_(surface), index_(index) {}
     bool isValid() const override;
@@ -41,6 +43,14 @@ public:
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
     int index() const { return index_; }
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+    QStringList actionNames() const override;
+    void doAction(const QString &action) override;
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
     SurfaceInterface *surface_;
@@ -68,6 +78,7 @@ public:
         return index >= 0 && index < all.size() ? all[index] : AccessiblePart{};
     }
     QPoint origin() const { return widget()->mapToGlobal(QPoint(0, 0)); }
+    QWidget *surfaceWidget() const { return widget(); }
 
     int childCount() const override { return int(parts().size()); }
     QAccessibleInterface *child(int index) const override
@@ -120,6 +131,31 @@ QRect PartInterface::rect() const
     return p.rect.translated(surface_->origin());
 }
 QAccessible::Role PartInterface::role() const { return surface_->partRole(); }
+
+QStringList PartInterface::actionNames() const
+{
+    return surface_->part(index_).pressable ? QStringList{pressAction()} : QStringList{};
+}
+
+void PartInterface::doAction(const QString &action)
+{
+    const AccessiblePart p = surface_->part(index_);
+    if (action != pressAction() || !p.pressable)
+        return;
+    // The click goes where the mouse would give it; the surface's own press
+    // and release handlers decide what it does.
+    // The press may end the window and this interface with it: nothing of
+    // either is touched after it.
+    const QPointer<QWidget> w = surface_->surfaceWidget();
+    const QPointF at = QRectF(p.rect).center();
+    const QPointF global = w->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    if (!w)
+        return;
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &release);
+}
 QAccessible::State PartInterface::state() const
 {
     QAccessible::State s;

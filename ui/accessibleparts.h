@@ -17,6 +17,9 @@ struct AccessiblePart {
     QString name;  // what the part is: "Zeile 3, Spalte 5"
     QString value; // what it shows now: "7", or empty
     QRect rect;    // where it stands, in the surface's pixels
+    // A part a click acts on offers a press, which clicks the middle of its
+    // place with the left button, as the mouse would.
+    bool pressable = false;
 };
 
 using AccessiblePartList = std::function<QList<AccessiblePart>()>;

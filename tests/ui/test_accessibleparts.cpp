@@ -2,6 +2,7 @@
 #include "ui/accessibleparts.h"
 
 #include <QAccessible>
+#include <QMouseEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -65,4 +66,38 @@ TEST(AccessibleParts, ValuesAreReadAnewAndPartsDieWithTheSurface)
     EXPECT_EQ(second->text(QAccessible::Value), QStringLiteral("7"));
     row.reset();
     EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr);
+}
+
+namespace {
+// A surface that counts the clicks it gets and where.
+class ClickCounter : public QWidget {
+public:
+    QList<QPoint> presses, releases;
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override { presses << e->position().toPoint(); }
+    void mouseReleaseEvent(QMouseEvent *e) override { releases << e->position().toPoint(); }
+};
+} // namespace
+
+TEST(AccessibleParts, APressablePartIsClickedInItsMiddle)
+{
+    ClickCounter surface;
+    surface.resize(40, 10);
+    ui::setAccessibleParts(&surface, QStringLiteral("Knöpfe"), [] {
+        return QList<ui::AccessiblePart>{{QStringLiteral("Anzeige"), QString(), QRect(0, 0, 20, 10)},
+                                         {QStringLiteral("Knopf"), QString(), QRect(20, 0, 20, 10), true}};
+    });
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(&surface);
+    QAccessibleActionInterface *shown = a->child(0)->actionInterface();
+    QAccessibleActionInterface *button = a->child(1)->actionInterface();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(shown->actionNames().isEmpty());
+    EXPECT_EQ(button->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    shown->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(surface.presses.isEmpty());
+    button->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(surface.presses, QList<QPoint>{QPoint(30, 5)});
+    EXPECT_EQ(surface.releases, QList<QPoint>{QPoint(30, 5)});
 }
