@@ -118,6 +118,28 @@ void Canvas::applyBrush()
         painter_.setBrush(toQColor(brushColor_));
 }
 
+// A pen of odd width at ratio 1 covers the whole pixels its line runs
+// through (a 1 px line at x is pixel x). Qt centres a pen on the line's
+// mathematical position, which at a higher ratio covers half of pixel x - 1
+// and half of pixel x; shifted by half a pixel, the pen covers the same
+// logical pixels as at ratio 1. An even width already does.
+Canvas::StrokeShift::StrokeShift(Canvas &c, bool active)
+    : painter_(c.painter_),
+      shift_(active && c.penStyle_ != PenStyle::Clear && c.penWidth_ % 2 == 1 &&
+                     !qFuzzyCompare(c.image_.devicePixelRatio(), 1.0)
+                 ? 0.5
+                 : 0.0)
+{
+    if (shift_ != 0)
+        painter_.translate(shift_, shift_);
+}
+
+Canvas::StrokeShift::~StrokeShift()
+{
+    if (shift_ != 0)
+        painter_.translate(-shift_, -shift_);
+}
+
 void Canvas::fillRect(int x1, int y1, int x2, int y2)
 {
     if (x2 <= x1 || y2 <= y1 || brushStyle_ == BrushStyle::Clear)
@@ -151,6 +173,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
     // The outline runs through the outermost pixels of the rectangle; a wide
     // pen is centred on it (a 3 px pen covers one pixel outside and one
     // inside); an even width puts its spare pixel left of and above the outline.
+    const StrokeShift shift(*this);
     painter_.drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
 }
 
@@ -162,6 +185,8 @@ void Canvas::roundRect(int x1, int y1, int x2, int y2, int cornerW, int cornerH)
     applyBrush();
     const bool pen = penStyle_ != PenStyle::Clear;
     const QRectF r = pen ? QRectF(x1, y1, x2 - x1 - 1, y2 - y1 - 1) : QRectF(x1, y1, x2 - x1, y2 - y1);
+    // Outlined, the fill lies inside the outline's path: both shift together.
+    const StrokeShift shift(*this);
     painter_.drawRoundedRect(r, cornerW / 2.0, cornerH / 2.0);
 }
 
@@ -186,6 +211,7 @@ void Canvas::polygon(const QList<QPoint> &points)
         return;
     applyPen();
     applyBrush();
+    const StrokeShift shift(*this);
     painter_.drawPolygon(points.constData(), int(points.size()));
 }
 
@@ -216,6 +242,7 @@ void Canvas::lineTo(int x, int y)
     const QPoint to(x, y);
     if (penStyle_ != PenStyle::Clear && to != penPos_) {
         applyPen();
+        const StrokeShift shift(*this);
         if (penWidth_ == 1) {
             const QPoint end = lastPointBefore(penPos_, to);
             painter_.drawLine(penPos_, end);

@@ -96,6 +96,18 @@ public:
     void copyRect(const QRect &target, const QImage &source, const QRect &sourceRect);
 
 private:
+    // While alive, strokes cover the same logical pixels at any ratio.
+    class StrokeShift {
+    public:
+        explicit StrokeShift(Canvas &c, bool active = true);
+        ~StrokeShift();
+        StrokeShift(const StrokeShift &) = delete;
+        StrokeShift &operator=(const StrokeShift &) = delete;
+
+    private:
+        QPainter &painter_;
+        qreal shift_;
+    };
     // The bitmap as drawn at this canvas's ratio.
     const QImage &shown(const QImage &bitmap) const;
     void applyPen();

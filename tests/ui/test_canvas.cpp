@@ -231,3 +231,30 @@ TEST(Canvas, ColoursAreBlueGreenRed)
     EXPECT_EQ(toQColor(clNavy), QColor(0, 0, 128));
     EXPECT_EQ(fromQColor(QColor(1, 2, 3)), TColor(0x030201));
 }
+
+TEST(Canvas, StrokesCoverWholeLogicalPixelsAtTwiceTheDensity)
+{
+    // Along row 13 (device row 26 and 27): every device pixel of a logical
+    // pixel has its colour, as the pixel has at ratio 1.
+    const QImage img = drawn(
+        [](Canvas &c) {
+            c.setPenColor(clRed);
+            c.setBrushColor(clBlue);
+            c.rectangle(10, 10, 20, 16);
+            c.polygon({QPoint(24, 10), QPoint(30, 10), QPoint(30, 16), QPoint(24, 16)});
+            c.moveTo(34, 13);
+            c.lineTo(38, 13);
+        },
+        2.0);
+    struct Case {
+        int x;
+        TColor colour;
+    };
+    const Case row[] = {{9, clWhite},  {10, clRed},  {11, clBlue}, {19, clRed},  {20, clWhite}, {23, clWhite},
+                        {24, clRed},   {25, clBlue}, {29, clBlue}, {30, clRed},  {31, clWhite}, {33, clWhite},
+                        {34, clRed},   {37, clRed},  {38, clWhite}};
+    for (const Case &c : row)
+        for (int dx : {0, 1})
+            for (int dy : {0, 1})
+                EXPECT_EQ(fromRgb(img.pixel(2 * c.x + dx, 26 + dy)), c.colour) << "x " << c.x << " + " << dx << "/2";
+}
