@@ -18,12 +18,10 @@ struct Baked {
     int size;
 };
 
-// A maker of either kind.
 struct Maker {
-    PictureMaker scalable = nullptr;
-    PictureRegistration::FixedMaker fixed = nullptr;
-    explicit operator bool() const { return scalable || fixed; }
-    QImage operator()(qreal ratio) const { return scalable ? scalable(ratio) : fixed ? fixed() : QImage(); }
+    PictureMaker draw = nullptr;
+    explicit operator bool() const { return draw != nullptr; }
+    QImage operator()(qreal ratio) const { return draw ? draw(ratio) : QImage(); }
 };
 
 // Ratios are kept in hundredths: 1, 1.25, 1.5, 2 and the like.
@@ -131,12 +129,7 @@ void registerMaker(const char *name, Maker maker, int number)
 
 PictureRegistration::PictureRegistration(const char *name, PictureMaker maker, int number)
 {
-    registerMaker(name, Maker{maker, nullptr}, number);
-}
-
-PictureRegistration::PictureRegistration(const char *name, FixedMaker maker, int number)
-{
-    registerMaker(name, Maker{nullptr, maker}, number);
+    registerMaker(name, Maker{maker}, number);
 }
 
 const QImage &picture(const QString &name, qreal ratio)

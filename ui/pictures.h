@@ -23,9 +23,6 @@ using PictureMaker = QImage (*)(qreal ratio);
 // A number of 0 means the picture has no number.
 struct PictureRegistration {
     PictureRegistration(const char *name, PictureMaker maker, int number = 0);
-    // A picture drawn only at ratio 1; on a denser screen it is grown.
-    using FixedMaker = QImage (*)();
-    PictureRegistration(const char *name, FixedMaker maker, int number = 0);
 };
 
 // The bitmap a maker draws on: width x height logical pixels at the ratio

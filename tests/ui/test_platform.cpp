@@ -76,12 +76,7 @@ TEST(Fonts, SymbolFontsDrawTheirPictures)
 }
 
 namespace {
-QImage drawSmallTestPicture()
-{
-    QImage img(3, 2, QImage::Format_RGB32);
-    img.fill(Qt::red);
-    return img;
-}
+QImage drawSmallTestPicture(qreal ratio) { return ui::pictureBitmap(3, 2, ratio, Qt::red); }
 const ui::PictureRegistration smallTestPicture("TestPicture", &drawSmallTestPicture, 4711);
 } // namespace
 
