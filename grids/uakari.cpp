@@ -84,8 +84,10 @@ QList<ui::AccessiblePart> lampCellParts(const LampBoard &board, int width, int h
             } else if (board.isLit(col, row)) {
                 value = QStringLiteral("beleuchtet");
             }
+            // A white cell takes a lamp when pressed, as when clicked.
             parts.append({QStringLiteral("Zeile %1, Spalte %2").arg(row).arg(col), value,
-                          QRect(g.left + (col - 1) * g.cell, g.top + (row - 1) * g.cell, g.cell, g.cell)});
+                          QRect(g.left + (col - 1) * g.cell, g.top + (row - 1) * g.cell, g.cell, g.cell),
+                          board.isWhite(col, row)});
         }
     return parts;
 }

@@ -117,8 +117,9 @@ QList<ui::AccessiblePart> sudokuCellParts(const MathSudoku &sudoku, bool showCan
                         digits << QString::number(n);
                 value = QStringLiteral("Kandidaten ") + digits.join(QLatin1Char(' '));
             }
+            // Pressed, a cell opens the editor, as when clicked.
             parts.append({QStringLiteral("Zeile %1, Spalte %2").arg(row + 1).arg(col + 1), value,
-                          QRect(g.left + cell * col, g.top + cell * row, cell, cell)});
+                          QRect(g.left + cell * col, g.top + cell * row, cell, cell), true});
         }
     return parts;
 }

@@ -208,7 +208,7 @@ QList<ui::AccessiblePart> Tfhano::pegParts() const
         if (tower_.isChoosing() && tower_.sourcePeg() == peg)
             value += value.isEmpty() ? QStringLiteral("gewählt") : QStringLiteral("; gewählt");
         const QRect zone(peg * g.xs - kPegZone + 1, 0, 2 * kPegZone - 1, pb1_->height());
-        parts.append({pegName(peg), value, zone});
+        parts.append({pegName(peg), value, zone, true}); // pressed, a peg is chosen as when clicked
     }
     return parts;
 }

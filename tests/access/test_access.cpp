@@ -92,3 +92,77 @@ TEST_P(EveryWindow, NamesEveryControl)
 }
 
 INSTANTIATE_TEST_SUITE_P(Doors, EveryWindow, ::testing::Range(1, 25));
+
+namespace {
+// The part of a window's surface a screen reader finds by that name.
+QAccessibleInterface *partNamed(QWidget *window, const QString &surface, const QString &name)
+{
+    for (auto *box : window->findChildren<ui::PaintBox *>()) {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(box);
+        if (a->text(QAccessible::Name) != surface)
+            continue;
+        for (int i = 0; i < a->childCount(); ++i)
+            if (a->child(i)->text(QAccessible::Name) == name)
+                return a->child(i);
+    }
+    return nullptr;
+}
+
+void press(QAccessibleInterface *part)
+{
+    ASSERT_NE(part, nullptr);
+    ASSERT_NE(part->actionInterface(), nullptr);
+    part->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+} // namespace
+
+// A screen reader presses cells and pegs as the mouse clicks them.
+TEST(Access, PressingPartsPlaysTheBoards)
+{
+    testing_support::MessageRecorder messages;
+    {
+        // Door 2: a lamp on a white cell, and a black cell takes no press.
+        std::unique_ptr<QDialog> w(createDoorWindow(2));
+        testing_support::showAndWait(w.get());
+        const QString board = QStringLiteral("Geschenkelager");
+        QAccessibleInterface *white = nullptr, *black = nullptr;
+        for (int row = 1; row <= 10 && (!white || !black); ++row)
+            for (int col = 1; col <= 10; ++col) {
+                QAccessibleInterface *cell = partNamed(w.get(), board, QStringLiteral("Zeile %1, Spalte %2").arg(row).arg(col));
+                ASSERT_NE(cell, nullptr);
+                const QString value = cell->text(QAccessible::Value);
+                if (!white && value.isEmpty())
+                    white = cell;
+                if (!black && value.startsWith(QStringLiteral("schwarz")))
+                    black = cell;
+            }
+        ASSERT_NE(white, nullptr);
+        ASSERT_NE(black, nullptr);
+        EXPECT_TRUE(black->actionInterface()->actionNames().isEmpty());
+        press(white);
+        EXPECT_EQ(white->text(QAccessible::Value), QStringLiteral("Lampe"));
+        press(white);
+        EXPECT_EQ(white->text(QAccessible::Value), QString());
+    }
+    {
+        // Door 6: peg A chosen, then peg B takes its top disc.
+        std::unique_ptr<QDialog> w(createDoorWindow(6));
+        testing_support::showAndWait(w.get());
+        const QString pegs = QStringLiteral("Türme");
+        press(partNamed(w.get(), pegs, QStringLiteral("Säule A")));
+        EXPECT_TRUE(partNamed(w.get(), pegs, QStringLiteral("Säule A"))->text(QAccessible::Value).endsWith(QStringLiteral("gewählt")));
+        press(partNamed(w.get(), pegs, QStringLiteral("Säule B")));
+        EXPECT_EQ(partNamed(w.get(), pegs, QStringLiteral("Säule B"))->text(QAccessible::Value),
+                  QStringLiteral("Scheiben von unten: 7"));
+    }
+    {
+        // Door 7: a pressed cell opens the editor for that cell.
+        std::unique_ptr<QDialog> w(createDoorWindow(7));
+        testing_support::showAndWait(w.get());
+        press(partNamed(w.get(), QStringLiteral("Sudoku"), QStringLiteral("Zeile 3, Spalte 7")));
+        auto *editor = w->findChild<QLineEdit *>(QStringLiteral("Edit3"));
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(editor->accessibleName(), QStringLiteral("Eingabe für Zeile 3, Spalte 7"));
+    }
+}
