@@ -194,6 +194,10 @@ TEST_F(SwitchTableAccess, HeadersNameColumnsAndSwitchSettings)
         EXPECT_EQ(rowHeads[0]->text(QAccessible::Name), QString::fromUtf8(rows[p.y()]));
         // Row 0 shows the same heads the player reads.
         EXPECT_EQ(columnHeads[0]->text(QAccessible::Name), cellAt(p.x(), 0)->text(QAccessible::Name));
+        // Qt makes header cells anew for each question and hands them over;
+        // the cache takes them, and lets them go.
+        for (QAccessibleInterface *head : columnHeads + rowHeads)
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(head));
     }
 }
 
