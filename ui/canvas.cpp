@@ -297,6 +297,11 @@ void Canvas::draw(int x, int y, const QImage &bitmap)
 {
     if (bitmap.isNull())
         return;
+    // A bitmap made for this surface's ratio, the common case, goes straight on.
+    if (bitmap.devicePixelRatio() == image_.devicePixelRatio()) {
+        painter_.drawImage(QPoint(x, y), bitmap);
+        return;
+    }
     const QImage &img = shown(bitmap);
     const SmoothGrowth smooth(painter_, img, image_.devicePixelRatio());
     painter_.drawImage(QPoint(x, y), img);
@@ -304,6 +309,8 @@ void Canvas::draw(int x, int y, const QImage &bitmap)
 
 const QImage &Canvas::shown(const QImage &bitmap) const
 {
+    if (bitmap.devicePixelRatio() == image_.devicePixelRatio())
+        return bitmap;
     const QImage &atSurface = atRatio(bitmap, image_.devicePixelRatio());
     noteDrawn(atSurface, image_.devicePixelRatio());
     return atSurface;
