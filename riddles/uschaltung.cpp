@@ -10,6 +10,12 @@
 
 namespace {
 const QString kConfirmation = QStringLiteral("Die Aufgabe ist korrekt gelöst!");
+const QString kCircuitInWords = QStringLiteral(
+    "Links ein oberer und ein unterer Schalter. Beide Schalter führen auf ein UND-Glied, dahinter ein "
+    "Inverter, der die obere Lampe schaltet. Der obere Schalter führt über einen Inverter mit dem unteren "
+    "Schalter auf ein zweites UND-Glied, der untere Schalter über einen Inverter mit dem oberen Schalter "
+    "auf ein drittes UND-Glied. Diese beiden UND-Glieder führen auf ein ODER-Glied, das die untere Lampe "
+    "schaltet.");
 
 // Upper lamp = NOT (upper AND lower), lower lamp = upper XOR lower, switch by
 // switch: ein/ein, ein/aus, aus/ein, aus/aus.
@@ -241,7 +247,9 @@ void SwitchTable::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHin
 TForm8::TForm8() : RiddleWindow(kDoor, 714, 330)
 {
     setObjectName(QStringLiteral("Form8"));
-    pictureBox("Image1", QRect(16, 16, 354, 264), QStringLiteral("SCHALTUNG"), QStringLiteral("Schaltplan"));
+    // What the picture shows, in words, for a player who cannot see it.
+    pictureBox("Image1", QRect(16, 16, 354, 264), QStringLiteral("SCHALTUNG"), QStringLiteral("Schaltplan"))
+        ->setAccessibleDescription(kCircuitInWords);
     label("Label2", QRect(440, 24, 200, 16), {QStringLiteral("Schalter                   Lampen")});
     sg1_ = new SwitchTable(client(), QRect(400, 48, 305, 137));
     sg1_->setObjectName(QStringLiteral("sg1"));

@@ -217,3 +217,17 @@ TEST_F(SwitchTableAccess, CellNameSaysWhatWasTyped)
 }
 
 } // namespace
+
+// The circuit is the riddle: a player who cannot see it hears it in words,
+// every gate on the way to each lamp.
+TEST(AccessibleNames, CircuitIsDescribedInWords)
+{
+    testing_support::MessageRecorder messages;
+    std::unique_ptr<QDialog> window(createDoorWindow(18));
+    auto *picture = window->findChild<QWidget *>(QStringLiteral("Image1"));
+    ASSERT_NE(picture, nullptr);
+    const QString words = QAccessible::queryAccessibleInterface(picture)->text(QAccessible::Description);
+    for (const char *part : {"oberer und ein unterer Schalter", "UND-Glied", "Inverter", "ODER-Glied", "obere Lampe",
+                             "untere Lampe"})
+        EXPECT_TRUE(words.contains(QString::fromUtf8(part))) << part;
+}
