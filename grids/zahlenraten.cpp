@@ -143,11 +143,22 @@ QList<ui::AccessiblePart> answerRowParts(const DigitDecoding &d)
             if (d.isCandidate(k, j))
                 digits << QString::number(j);
         const int row = DecodingGeometry::kRowStep * k;
-        parts.append({QStringLiteral("Zeile %1, %2").arg(k).arg(foodName(k - 1)), digits.join(QLatin1Char(' ')),
+        const QString rowName = QStringLiteral("Zeile %1, %2").arg(k).arg(foodName(k - 1));
+        parts.append({rowName, digits.join(QLatin1Char(' ')),
                       QRect(DecodingGeometry::kFoodLeft, row - 20,
                             DecodingGeometry::kDigitLeft + DecodingGeometry::kDigitStep * DigitDecoding::kDigits -
                                 DecodingGeometry::kFoodLeft,
                             DecodingGeometry::kRowStep)});
+        // Until the row's digit is found, each digit it still offers can be
+        // pressed, as the mouse clicks it.
+        if (d.isFound(d.digitOf(k - 1)))
+            continue;
+        for (int j = 0; j < DigitDecoding::kDigits; ++j)
+            if (d.isCandidate(k, j))
+                parts.append({rowName + QStringLiteral(": ") + QString::number(j), QString(),
+                              QRect(DecodingGeometry::kDigitLeft + DecodingGeometry::kDigitStep * j, row - 20,
+                                    DecodingGeometry::kDigitStep, DecodingGeometry::kRowStep),
+                              true});
     }
     return parts;
 }

@@ -100,12 +100,17 @@ public:
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
+        // Where parts lie in one another (a row and its cells), the smallest
+        // under the point is the one meant.
         const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
         const QList<AccessiblePart> all = parts();
+        int found = -1;
         for (int i = 0; i < all.size(); ++i)
-            if (all[i].rect.contains(local))
-                return child(i);
-        return nullptr;
+            if (all[i].rect.contains(local) &&
+                (found < 0 || qint64(all[i].rect.width()) * all[i].rect.height() <
+                                  qint64(all[found].rect.width()) * all[found].rect.height()))
+                found = i;
+        return found < 0 ? nullptr : child(found);
     }
 
 private:

@@ -306,6 +306,18 @@ TEST(DecodingWindow, TheFullSolutionClickedThroughWins)
 // ---------------------------------------------------------------- screen reader
 
 namespace {
+// The answer grid's rows, without the digits they offer to press.
+QList<accessible_reading::ReadPart> rowsOf(QWidget *grid)
+{
+    QList<accessible_reading::ReadPart> rows;
+    for (const accessible_reading::ReadPart &p : accessible_reading::partsOf(grid))
+        if (!p.name.contains(QLatin1Char(':')))
+            rows << p;
+    return rows;
+}
+} // namespace
+
+namespace {
 // The foods of pictures 14050..14059, as a screen reader says them.
 const char *const kFoods[10] = {"Hamburger", "Kirschen", "Eistüte", "Banane", "Hotdog",
                                 "Sandwich",  "Käse",     "Möhre",   "Wein",   "Bierkrug"};
@@ -318,21 +330,53 @@ TEST(DecodingWindow, AScreenReaderReadsTheRowsOfTheAnswerGrid)
     OpenDecoding o;
     EXPECT_EQ(nameOf(o.grid), QStringLiteral("Lösung"));
     EXPECT_EQ(nameOf(o.window->findChild<QPlainTextEdit *>("beschreibung")), QStringLiteral("Spielregeln"));
-    QList<ReadPart> rows = partsOf(o.grid);
+    QList<ReadPart> rows = rowsOf(o.grid);
     ASSERT_EQ(rows.size(), 10);
     for (int k = 1; k <= 10; ++k) {
         EXPECT_EQ(rows[k - 1].name, QStringLiteral("Zeile %1, %2").arg(k).arg(food(k - 1)));
         EXPECT_EQ(rows[k - 1].value, QStringLiteral("0 1 2 3 4 5 6 7 8 9"));
-        // The row is found where its food and digits are pressed.
-        EXPECT_EQ(partAt(o.grid, digitCentre(4, k)), rows[k - 1].name);
+        // The row is found where its food stands, each digit where it is pressed.
         EXPECT_EQ(partAt(o.grid, QPoint(36, 42 * k)), rows[k - 1].name);
+        EXPECT_EQ(partAt(o.grid, digitCentre(4, k)), rows[k - 1].name + QStringLiteral(": 4"));
     }
     // The right digit for 7's food: that row offers 7 alone, the others all but 7.
     const int row = o.d().pictureOf(7) + 1;
     o.press(o.rightDigit(7));
-    rows = partsOf(o.grid);
+    rows = rowsOf(o.grid);
     for (int k = 1; k <= 10; ++k)
         EXPECT_EQ(rows[k - 1].value, k == row ? QStringLiteral("7") : QStringLiteral("0 1 2 3 4 5 6 8 9")) << k;
+}
+
+// A screen reader plays the door: it presses the digit a row still offers,
+// as the mouse clicks it; a found row offers nothing more to press.
+TEST(DecodingWindow, AScreenReaderPressesTheDigitsARowOffers)
+{
+    using namespace accessible_reading;
+    OpenDecoding o;
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(o.grid);
+    auto pressNamed = [&](const QString &name) {
+        for (int i = 0; i < grid->childCount(); ++i)
+            if (grid->child(i)->text(QAccessible::Name) == name) {
+                grid->child(i)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                return true;
+            }
+        return false;
+    };
+    auto rowName = [&](int digit) {
+        const int k = o.d().pictureOf(digit) + 1;
+        return QStringLiteral("Zeile %1, %2").arg(k).arg(food(k - 1));
+    };
+    EXPECT_EQ(partsOf(o.grid).size(), 10 + 100);
+    ASSERT_TRUE(pressNamed(rowName(7) + QStringLiteral(": 7")));
+    EXPECT_TRUE(o.messages.messages.isEmpty());
+    EXPECT_TRUE(o.d().isFound(7));
+    EXPECT_FALSE(pressNamed(rowName(7) + QStringLiteral(": 7"))) << "a found row offers no digit";
+    // Every digit found by presses alone wins the door.
+    for (int digit = 0; digit < 10; ++digit)
+        if (digit != 7)
+            ASSERT_TRUE(pressNamed(rowName(digit) + QStringLiteral(": ") + QString::number(digit))) << digit;
+    EXPECT_EQ(o.messages.messages, QStringList{kSolved});
+    EXPECT_TRUE(IsDoorSolved(19));
 }
 
 TEST(DecodingWindow, AScreenReaderReadsTheSumsWithFoodsAndFoundDigits)
