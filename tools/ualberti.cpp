@@ -249,6 +249,20 @@ void TForm3::Button2Click()
     diskTurned();
 }
 
+void TForm3::turnOnePlace(CipherDisk::Ring ring)
+{
+    if (inputLocked())
+        return;
+    // A grab at 12 o'clock let go one place further on.
+    constexpr double kPlace = 2 * kPi / CipherDisk::kSymbols;
+    disk_.grab(ring, 0.0);
+    disk_.dragTo(kPlace);
+    if (disk_.release(kPlace)) {
+        pb11_->paintNow();
+        diskTurned();
+    }
+}
+
 int TForm3::relativeTurn() const
 {
     const int places = CipherDisk::place(disk_.OuterAngle) - CipherDisk::place(disk_.InnerAngle);
@@ -271,8 +285,12 @@ QList<ui::AccessiblePart> TForm3::diskParts() const
         parts.append({QStringLiteral("Platz %1").arg(k + 1), QStringLiteral("%1 über %2").arg(capital, small),
                       placeRect(g, k)});
     }
-    parts.append({QStringLiteral("Äußerer Ring"), turnText(outer), circleRect(g.R1)});
-    parts.append({QStringLiteral("Innerer Ring"), turnText(inner), circleRect(g.R2)});
+    // Pressed, a ring turns one place clockwise, as far as a drag by the
+    // mouse would take it.
+    parts.append({QStringLiteral("Äußerer Ring"), turnText(outer), circleRect(g.R1), false,
+                  [self = const_cast<TForm3 *>(this)] { self->turnOnePlace(CipherDisk::OuterRing); }});
+    parts.append({QStringLiteral("Innerer Ring"), turnText(inner), circleRect(g.R2), false,
+                  [self = const_cast<TForm3 *>(this)] { self->turnOnePlace(CipherDisk::InnerRing); }});
     return parts;
 }
 

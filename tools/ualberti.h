@@ -34,6 +34,8 @@ public:
     const CipherDisk &disk() const { return disk_; }
     // How many places the outer ring stands clockwise of the inner one (0..23).
     int relativeTurn() const;
+    // One place clockwise, as a screen reader's press on a ring turns it.
+    void turnOnePlace(CipherDisk::Ring ring);
 
 protected:
     void formActivate() override;

@@ -139,13 +139,20 @@ QAccessible::Role PartInterface::role() const { return surface_->partRole(); }
 
 QStringList PartInterface::actionNames() const
 {
-    return surface_->part(index_).pressable ? QStringList{pressAction()} : QStringList{};
+    const AccessiblePart p = surface_->part(index_);
+    return p.pressable || p.press ? QStringList{pressAction()} : QStringList{};
 }
 
 void PartInterface::doAction(const QString &action)
 {
     const AccessiblePart p = surface_->part(index_);
-    if (action != pressAction() || !p.pressable)
+    if (action != pressAction())
+        return;
+    if (p.press) {
+        p.press();
+        return;
+    }
+    if (!p.pressable)
         return;
     // The click goes where the mouse would give it; the surface's own press
     // and release handlers decide what it does.

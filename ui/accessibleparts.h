@@ -20,6 +20,9 @@ struct AccessiblePart {
     // A part a click acts on offers a press, which clicks the middle of its
     // place with the left button, as the mouse would.
     bool pressable = false;
+    // A part whose press does what the mouse does in more than a click (a
+    // ring turned by dragging) says what instead; it makes the part pressable.
+    std::function<void()> press = {};
 };
 
 using AccessiblePartList = std::function<QList<AccessiblePart>()>;

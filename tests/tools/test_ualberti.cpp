@@ -278,6 +278,37 @@ TEST_F(AlbertiWindow, AScreenReaderReadsTheDiskPlaceByPlace)
     EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("Label2"))->buddy(), memo);
 }
 
+// A player who cannot see the disk turns a ring by pressing it, one place
+// clockwise a press, reads the line through the places and wins.
+TEST_F(AlbertiWindow, AScreenReaderTurnsTheRingsPlaceByPlace)
+{
+    QAccessibleInterface *disk = QAccessible::queryAccessibleInterface(pb11);
+    QAccessibleInterface *outer = disk->child(24), *inner = disk->child(25);
+    ASSERT_EQ(outer->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    inner->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(inner->text(QAccessible::Value), QStringLiteral("um 1 Platz im Uhrzeigersinn gedreht"));
+    EXPECT_EQ(CipherDisk::place(window->disk().InnerAngle), 1);
+    for (int press = 0; press < 9; ++press)
+        outer->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(outer->text(QAccessible::Value), QStringLiteral("um 9 Plätze im Uhrzeigersinn gedreht"));
+    EXPECT_EQ(disk->text(QAccessible::Description),
+              QStringLiteral("Der äußere Ring ist gegen den inneren um 8 Plätze im Uhrzeigersinn gedreht."));
+    // The places now read the saying.
+    QString read;
+    for (QChar capital : CipherDisk::cipherLine())
+        for (int k = 0; k < 24; ++k) {
+            const QString value = disk->child(k)->text(QAccessible::Value);
+            if (value.startsWith(QString(capital) + QStringLiteral(" über ")))
+                read += value.back();
+        }
+    EXPECT_EQ(read.toUpper(), QStringLiteral("AVCHGROSSEDINGEBEGINNENNVRGANZKLEIN"));
+    memo->setFocus();
+    QTest::keyClicks(memo, read);
+    QTest::mouseClick(check, Qt::LeftButton);
+    EXPECT_EQ(messages.messages, QStringList{QStringLiteral("Weisheit gefunden!")});
+    EXPECT_TRUE(IsDoorSolved(8));
+}
+
 // Read the line off the disk as a player: turn the outer ring until the
 // capitals face the saying's letters, type it, press "Kontrolle".
 TEST_F(AlbertiWindow, TurnReadTypeAndWin)

@@ -88,6 +88,16 @@ TEST(AccessibleParts, APressablePartIsClickedInItsMiddle)
         return QList<ui::AccessiblePart>{{QStringLiteral("Anzeige"), QString(), QRect(0, 0, 20, 10)},
                                          {QStringLiteral("Knopf"), QString(), QRect(20, 0, 20, 10), true}};
     });
+    int turned = 0;
+    QWidget dial;
+    ui::setAccessibleParts(&dial, QStringLiteral("Scheibe"), [&turned] {
+        return QList<ui::AccessiblePart>{
+            {QStringLiteral("Ring"), QString::number(turned), QRect(0, 0, 10, 10), false, [&turned] { ++turned; }}};
+    });
+    QAccessibleInterface *ring = QAccessible::queryAccessibleInterface(&dial)->child(0);
+    ASSERT_EQ(ring->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    ring->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(ring->text(QAccessible::Value), QStringLiteral("1"));
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(&surface);
     QAccessibleActionInterface *shown = a->child(0)->actionInterface();
     QAccessibleActionInterface *button = a->child(1)->actionInterface();
