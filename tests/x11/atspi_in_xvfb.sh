@@ -35,7 +35,16 @@ if [ -z "$display" ]; then echo "Xvfb did not start"; exit 1; fi
 export DISPLAY=$display
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$tmp/bus.log" 2>&1 &
 bus=$!
-sleep 0.5
+# A program started before the accessibility bus answers would never join it.
+ready=""
+for _ in $(seq 100); do
+    if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; then
+        ready=yes
+        break
+    fi
+    sleep 0.1
+done
+if [ -z "$ready" ]; then echo "the accessibility bus did not start"; cat "$tmp/bus.log"; exit 1; fi
 mkdir -m 700 "$tmp/runtime"
 
 status=0
