@@ -1,5 +1,6 @@
 #include "moving/sokoban.h"
 
+#include "ui/accessibleparts.h"
 #include "ui/pictures.h"
 
 #include <QAction>
@@ -89,6 +90,58 @@ void paintStoreRoom(ui::Canvas &c, const StoreRoom &room, const StoreRoomPicture
         }
 }
 
+// ---------------------------------------------------------------- screen reader
+
+namespace {
+QString cellWord(char content)
+{
+    switch (content) {
+    case StoreRoom::kWall: return QStringLiteral("Wand");
+    case StoreRoom::kBox: return QStringLiteral("Kiste");
+    case StoreRoom::kBoxOnPlace: return QStringLiteral("Kiste auf einem Platz");
+    case StoreRoom::kPlace: return QStringLiteral("Platz");
+    default: return QStringLiteral("frei");
+    }
+}
+
+QString where(int column, int row) { return QStringLiteral("Zeile %1, Spalte %2").arg(row).arg(column); }
+} // namespace
+
+// Where Leopold stands and what lies beside him, the way the arrows lead.
+QString storeRoomAround(const StoreRoom &room)
+{
+    const int c = room.elfColumn(), r = room.elfRow();
+    int open = 0;
+    for (int row = 1; row <= StoreRoom::kLevelRows; ++row)
+        for (int col = 1; col <= StoreRoom::kLevelColumns; ++col)
+            open += room.at(col, row) == StoreRoom::kBox;
+    return QStringLiteral("Leopold steht in %1%2. Links: %3, rechts: %4, oben: %5, unten: %6. %7")
+        .arg(where(c, r), room.isPlace(c, r) ? QStringLiteral(" auf einem Platz") : QString(),
+             cellWord(room.at(c - 1, r)), cellWord(room.at(c + 1, r)), cellWord(room.at(c, r - 1)),
+             cellWord(room.at(c, r + 1)),
+             open == 1 ? QStringLiteral("Eine Kiste steht noch nicht auf einem Platz.")
+                       : QStringLiteral("%1 Kisten stehen noch nicht auf einem Platz.").arg(open));
+}
+
+// The boxes and the free places, each where it stands.
+QList<ui::AccessiblePart> storeRoomParts(const StoreRoom &room)
+{
+    QList<ui::AccessiblePart> parts;
+    for (int row = 1; row <= StoreRoom::kLevelRows; ++row)
+        for (int col = 1; col <= StoreRoom::kLevelColumns; ++col) {
+            const char content = room.at(col, row);
+            const QRect cell(kCell * col, kCell * row, kCell, kCell);
+            if (content == StoreRoom::kBox || content == StoreRoom::kBoxOnPlace)
+                parts.append({QStringLiteral("Kiste"),
+                              where(col, row) + (content == StoreRoom::kBoxOnPlace ? QStringLiteral(", auf einem Platz")
+                                                                                   : QString()),
+                              cell});
+            else if (content == StoreRoom::kPlace)
+                parts.append({QStringLiteral("Platz"), where(col, row) + QStringLiteral(", frei"), cell});
+        }
+    return parts;
+}
+
 // ---------------------------------------------------------------- window
 
 Tfsokoban::Tfsokoban() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clPanel)
@@ -112,7 +165,8 @@ Tfsokoban::Tfsokoban() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui
     P3->setObjectName(QStringLiteral("P3"));
     PB1 = new ui::PaintBox(P3, QRect(0, 0, P3->width(), P3->height()));
     PB1->setObjectName(QStringLiteral("PB1"));
-    PB1->setAccessibleName(QStringLiteral("Lager"));
+    ui::setAccessibleParts(PB1, QStringLiteral("Lager"), [this] { return storeRoomParts(room_); },
+                           QAccessible::ListItem);
     PB1->onPaint = [this](ui::Canvas &c) { P1P(c); };
     winAfterPaint(PB1, [this] { return test(); }, kSolved);
 
@@ -165,7 +219,14 @@ void Tfsokoban::FormDestroy()
 void Tfsokoban::reset()
 {
     room_.load(levelListCopy_, levelNumber_);
+    shown();
+}
+
+void Tfsokoban::shown()
+{
     PB1->paintNow();
+    PB1->setAccessibleDescription(storeRoomAround(room_));
+    ui::accessiblePartsChanged(PB1);
 }
 
 void Tfsokoban::D1C()
@@ -185,7 +246,7 @@ void Tfsokoban::x6Click()
     if (inputLocked())
         return;
     if (room_.undo())
-        PB1->paintNow();
+        shown();
 }
 
 void Tfsokoban::move(int dc, int dr)
@@ -194,7 +255,7 @@ void Tfsokoban::move(int dc, int dr)
     if (inputLocked())
         return;
     if (room_.step(dc, dr))
-        PB1->paintNow();
+        shown();
 }
 
 void Tfsokoban::P1P(ui::Canvas &c) { paintStoreRoom(c, room_, pictures_); }

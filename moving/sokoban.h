@@ -10,6 +10,7 @@
 // with the four pictures; Tfsokoban is the window, whose win test runs after
 // every drawing.
 #include "moving/sokoban_rules.h"
+#include "ui/accessibleparts.h"
 #include "ui/window.h"
 
 #include <QStringList>
@@ -26,6 +27,10 @@ struct StoreRoomPictures {
 };
 
 void paintStoreRoom(ui::Canvas &c, const StoreRoom &room, const StoreRoomPictures &pictures);
+// What a screen reader hears of the room: where Leopold stands with what lies
+// on his four sides, and the boxes and free places one by one.
+QString storeRoomAround(const StoreRoom &room);
+QList<ui::AccessiblePart> storeRoomParts(const StoreRoom &room);
 
 class Tfsokoban : public ui::PuzzleWindow {
     Q_OBJECT
@@ -55,6 +60,8 @@ private:
     void FormDestroy();
     void move(int dc, int dr);
     void reset();
+    // Shows the room as it is now, on the screen and to a screen reader.
+    void shown();
 
     StoreRoom room_;
     int levelNumber_ = 0;

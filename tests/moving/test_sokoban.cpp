@@ -237,6 +237,46 @@ TEST_F(SokobanWindow, ScreenReadersReadTheNames)
     EXPECT_EQ(nameOf(window->findChild<ui::Memo *>("Me1")), QStringLiteral("Aufgabe"));
 }
 
+// A player who cannot see the room hears where Leopold stands, what lies on
+// his four sides and how many boxes are still out of place, after every
+// step and every step back; the boxes and free places can be gone through.
+TEST_F(SokobanWindow, AScreenReaderHearsWhatLiesAroundTheElf)
+{
+    auto around = [this] { return QAccessible::queryAccessibleInterface(PB1)->text(QAccessible::Description); };
+    const QString start = around();
+    EXPECT_TRUE(start.startsWith(QStringLiteral("Leopold steht in Zeile 5, Spalte 5. Links: Wand, rechts: Kiste,")))
+        << start.toStdString();
+    key(Qt::Key_Right);
+    EXPECT_TRUE(around().startsWith(QStringLiteral("Leopold steht in Zeile 5, Spalte 6. Links: frei, rechts: Kiste,")))
+        << around().toStdString();
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(around(), start);
+
+    QAccessibleInterface *room = QAccessible::queryAccessibleInterface(PB1);
+    int boxes = 0, places = 0;
+    for (int i = 0; i < room->childCount(); ++i) {
+        const QString name = room->child(i)->text(QAccessible::Name);
+        boxes += name == QStringLiteral("Kiste");
+        places += name == QStringLiteral("Platz");
+    }
+    int roomBoxes = 0, roomPlaces = 0;
+    for (int r = 1; r <= StoreRoom::kLevelRows; ++r)
+        for (int c = 1; c <= StoreRoom::kLevelColumns; ++c) {
+            roomBoxes += window->room().at(c, r) == StoreRoom::kBox || window->room().at(c, r) == StoreRoom::kBoxOnPlace;
+            roomPlaces += window->room().isPlace(c, r);
+        }
+    EXPECT_GT(boxes, 0);
+    EXPECT_EQ(boxes, roomBoxes);
+    EXPECT_EQ(places, roomPlaces); // no box stands on a place at the start
+    EXPECT_TRUE(start.endsWith(QStringLiteral("%1 Kisten stehen noch nicht auf einem Platz.").arg(roomBoxes)))
+        << start.toStdString();
+    // The box right of Leopold is found where it stands.
+    const QPoint box = PB1->mapToGlobal(QPoint(kCell * 6 + 17, kCell * 5 + 17));
+    QAccessibleInterface *found = room->childAt(box.x(), box.y());
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->text(QAccessible::Value), QStringLiteral("Zeile 5, Spalte 6"));
+}
+
 TEST_F(SokobanWindow, AtTwiceTheDensityTheRoomIsDrawnFromTheDensePictures)
 {
     // Each cell's 64 x 64 device pixels are the picture drawn for the density;
