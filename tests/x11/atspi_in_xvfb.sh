@@ -21,17 +21,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb=$!
-display=""
-for _ in $(seq 100); do
-    if grep -q '^[0-9][0-9]*$' "$tmp/display" 2>/dev/null; then
-        candidate=":$(head -n1 "$tmp/display")"
-        if xdpyinfo -display "$candidate" >/dev/null 2>&1; then display=$candidate; break; fi
-    fi
-    sleep 0.1
-done
-if [ -z "$display" ]; then echo "Xvfb did not start"; exit 1; fi
+source "$here/xvfb.sh"
+start_xvfb "$tmp" || exit 1
 export DISPLAY=$display
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$tmp/bus.log" 2>&1 &
 bus=$!
@@ -48,9 +39,9 @@ if [ -z "$ready" ]; then echo "the accessibility bus did not start"; cat "$tmp/b
 mkdir -m 700 "$tmp/runtime"
 
 status=0
-for spec in "$@"; do
-    door=${spec%%:*}
-    caption=${spec#*:}
+for door_and_caption in "$@"; do
+    door=${door_and_caption%%:*}
+    caption=${door_and_caption#*:}
     env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
         "$program" >"$tmp/out.log" 2>"$tmp/err.log" &
     pid=$!

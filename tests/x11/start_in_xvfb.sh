@@ -13,21 +13,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number once it accepts clients.
-# -noreset: by default the server resets when its last client leaves, and a
-# client that connects during that reset (ours, right after xdpyinfo) is refused.
-Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb=$!
-display=""
-for _ in $(seq 100); do
-    # The number is complete once its line ends, and the server answers.
-    if grep -q '^[0-9][0-9]*$' "$tmp/display" 2>/dev/null; then
-        candidate=":$(head -n1 "$tmp/display")"
-        if xdpyinfo -display "$candidate" >/dev/null 2>&1; then display=$candidate; break; fi
-    fi
-    sleep 0.1
-done
-if [ -z "$display" ]; then echo "Xvfb did not start"; cat "$tmp/display" "$tmp/xvfb.log"; exit 1; fi
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb "$tmp" || exit 1
 
 mkdir -m 700 "$tmp/runtime"
 env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" DISPLAY="$display" "$program" >"$tmp/out.log" 2>"$tmp/err.log" &
