@@ -4,6 +4,7 @@
 // shows are as sharp as at a ratio of 1.
 #include "app/doors.h"
 #include "app/ukalender2.h"
+#include "stereogram.h"
 #include "testsupport.h"
 #include "ui/paintbox.h"
 #include "ui/pictures.h"
@@ -159,28 +160,6 @@ TEST_P(DenseScreen, WindowIsDrawnAtTheScreensDensity)
 
 INSTANTIATE_TEST_SUITE_P(EveryDoor, DenseScreen, ::testing::Range(1, 25));
 
-namespace {
-// The distance at which the 11 x `scale` pixels right of (x, y) best repeat,
-// searched between 60 and 110 picture pixels.
-int repeatDistance(const QImage &img, int x, int y, int scale)
-{
-    const auto *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
-    int best = 0;
-    long bestCost = -1;
-    for (int d = 60 * scale; d <= 110 * scale; ++d) {
-        long cost = 0;
-        for (int i = -5 * scale; i <= 5 * scale; ++i) {
-            const QRgb a = line[x + i], b = line[x + i + d];
-            cost += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-        }
-        if (bestCost < 0 || cost < bestCost) {
-            bestCost = cost;
-            best = d;
-        }
-    }
-    return best;
-}
-} // namespace
 
 // The stereogram comes at one size; grown on the dense screen its background
 // must still repeat at one distance (twice the picture's 100 pixels), or the
@@ -200,7 +179,7 @@ TEST(DenseScreenStereogram, DepthStaysVisibleWhenTheWindowIsScaled)
     int samples = 0, background = 0;
     for (int y = 6; y < 120; y += 8)
         for (int x = 100; x <= 640; x += 4, ++samples)
-            background += repeatDistance(shown, 2 * x, 2 * y, 2) == 200;
+            background += testing_support::repeatDistance(shown, 2 * x, 2 * y, 2) == 200;
     EXPECT_GE(background, samples * 95 / 100) << background << " of " << samples;
     w->close();
 }

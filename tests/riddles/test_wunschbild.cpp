@@ -5,6 +5,7 @@
 // density the window shows it grown by whole pixels, so every distance
 // doubles and the depth stays as it was.
 #include "riddletest.h"
+#include "stereogram.h"
 
 #include "ui/paintbox.h"
 #include "ui/pictures.h"
@@ -18,30 +19,9 @@
 namespace {
 
 constexpr int kBackgroundRepeat = 100;
-constexpr int kShortest = 60;
-constexpr int kLongest = 110;
+using testing_support::kLongestRepeat;
+using testing_support::repeatDistance;
 
-// The distance d at which the 11 pixels around (x, y) best repeat to the
-// right; in an image grown `scale` times, the distances and the stretch
-// compared grow with it (all in the image's own pixels).
-int repeatDistance(const QImage &img, int x, int y, int scale = 1)
-{
-    const auto *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
-    int best = 0;
-    long bestCost = -1;
-    for (int d = kShortest * scale; d <= kLongest * scale; ++d) {
-        long cost = 0;
-        for (int i = -5 * scale; i <= 5 * scale; ++i) {
-            const QRgb a = line[x + i], b = line[x + i + d];
-            cost += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-        }
-        if (bestCost < 0 || cost < bestCost) {
-            bestCost = cost;
-            best = d;
-        }
-    }
-    return best;
-}
 
 class WunschbildTest : public ::testing::Test {
 protected:
@@ -51,7 +31,7 @@ protected:
         ASSERT_EQ(img.size(), QSize(800, 500));
     }
     const QImage &img = ui::picture("WUNSCHBILD");
-    const int lastX = 800 - kLongest - 6;
+    const int lastX = 800 - kLongestRepeat - 6;
 };
 
 TEST_F(WunschbildTest, BackgroundRepeatsAtItsDistanceAboveTheObject)
