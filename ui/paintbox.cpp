@@ -154,8 +154,7 @@ PictureBox::PictureBox(QWidget *parent, const QRect &geometry, const QImage &ima
 
 void PictureBox::setImage(const QImage &image)
 {
-    source_ = image;
-    image_ = transparent_ ? transparentCopy(image) : image;
+    image_ = image;
     update();
 }
 
@@ -170,11 +169,9 @@ void PictureBox::mousePressEvent(QMouseEvent *e)
 void PictureBox::paintEvent(QPaintEvent *)
 {
     // At the screen's ratio a built-in picture is drawn anew rather than grown.
-    const QImage &atScreen = atRatio(source_, devicePixelRatioF());
+    const QImage &atScreen = atRatio(image_, devicePixelRatioF());
     noteDrawn(atScreen, devicePixelRatioF());
-    const QImage shown = atScreen.cacheKey() == source_.cacheKey() ? image_
-                          : transparent_                            ? cachedTransparent(atScreen)
-                                                                    : atScreen;
+    const QImage shown = transparent_ ? cachedTransparent(atScreen) : atScreen;
     QPainter p(this);
     if (stretch_) {
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);

@@ -80,8 +80,7 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
 
 private:
-    QImage source_; // as given, so that a denser screen finds the picture drawn for it
-    QImage image_;
+    QImage image_; // as given: a denser screen finds the picture drawn for it
     bool transparent_ = false;
     bool stretch_ = false;
 };
