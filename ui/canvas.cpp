@@ -30,17 +30,24 @@ void prepareBitmap(QImage &bitmap, int width, int height, qreal devicePixelRatio
         bitmap.fill(Qt::white);
 }
 
-SmoothGrowth::SmoothGrowth(QPainter &painter, const QImage &image, qreal surfaceRatio)
-    : painter_(painter), was_(painter.testRenderHint(QPainter::SmoothPixmapTransform))
+SmoothGrowth::SmoothGrowth(QPainter &painter, const QImage &image, qreal surfaceRatio) : painter_(painter)
 {
     // Grown by whole pixels a picture keeps its edges; by a fraction of a
-    // pixel, whole pixels would come out in uneven widths.
+    // pixel, whole pixels would come out in uneven widths. An image made for
+    // the surface's ratio, the common case, leaves the painter alone.
     const qreal factor = surfaceRatio / image.devicePixelRatio();
-    if (factor > 1 && !qFuzzyCompare(factor, std::round(factor)))
+    if (factor > 1 && !qFuzzyCompare(factor, std::round(factor)) &&
+        !painter_.testRenderHint(QPainter::SmoothPixmapTransform)) {
         painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        switched_ = true;
+    }
 }
 
-SmoothGrowth::~SmoothGrowth() { painter_.setRenderHint(QPainter::SmoothPixmapTransform, was_); }
+SmoothGrowth::~SmoothGrowth()
+{
+    if (switched_)
+        painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
 
 Canvas::Canvas(QImage &image) : image_(image), painter_(&image)
 {
@@ -297,11 +304,6 @@ void Canvas::draw(int x, int y, const QImage &bitmap)
 {
     if (bitmap.isNull())
         return;
-    // A bitmap made for this surface's ratio, the common case, goes straight on.
-    if (bitmap.devicePixelRatio() == image_.devicePixelRatio()) {
-        painter_.drawImage(QPoint(x, y), bitmap);
-        return;
-    }
     const QImage &img = shown(bitmap);
     const SmoothGrowth smooth(painter_, img, image_.devicePixelRatio());
     painter_.drawImage(QPoint(x, y), img);
@@ -309,6 +311,7 @@ void Canvas::draw(int x, int y, const QImage &bitmap)
 
 const QImage &Canvas::shown(const QImage &bitmap) const
 {
+    // A bitmap made for this surface's ratio, the common case, goes straight on.
     if (bitmap.devicePixelRatio() == image_.devicePixelRatio())
         return bitmap;
     const QImage &atSurface = atRatio(bitmap, image_.devicePixelRatio());

@@ -142,7 +142,7 @@ public:
 
 private:
     QPainter &painter_;
-    bool was_;
+    bool switched_ = false;
 };
 
 // A copy of the bitmap in which one colour (or the bottom-left pixel's) is
