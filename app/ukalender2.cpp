@@ -87,7 +87,7 @@ void Tfadvent::FormActivate()
 }
 
 // A screen reader hears each door's number and name, and whether it is solved.
-void Tfadvent::nameDoors() const
+void Tfadvent::nameDoors()
 {
     for (int door = 1; door <= 24; ++door) {
         QString name = QStringLiteral("Tür %1: %2").arg(door).arg(doorInfo(door).buttonCaption);
@@ -101,7 +101,6 @@ void Tfadvent::nameDoors() const
 
 void Tfadvent::PB3Paint(ui::Canvas &c) const
 {
-    nameDoors();
     const int w = c.width() / 7;
     const int h = (c.height() - 30) / 5;
 

@@ -41,7 +41,7 @@ protected:
     bool event(QEvent *e) override;
 
 private:
-    void nameDoors() const;
+    void nameDoors();
     std::function<QDialog *(int)> open_;
     ui::PaintBox *pb3_;
     ui::PictureBox *image1_;
