@@ -8,7 +8,6 @@
 #include "ui/canvas.h"
 #include "ui/pictures.h"
 
-#include <QFile>
 #include <benchmark/benchmark.h>
 
 static void PentominoDragStep(benchmark::State &state)
@@ -31,9 +30,7 @@ BENCHMARK(PentominoDragStep)->Unit(benchmark::kMicrosecond);
 
 static void TileDragStep(benchmark::State &state)
 {
-    QFile file(QStringLiteral(":/pictures/weih.jpg"));
-    file.open(QIODevice::ReadOnly);
-    const QImage picture = ui::decodeJpeg(file.readAll());
+    const QImage &picture = ui::picture(QStringLiteral("WEIH"));
     TilePuzzle tiles;
     tiles.start();
     tiles.press(true, 300, 200);
