@@ -159,8 +159,11 @@ SwitchTable::SwitchTable(QWidget *parent, const QRect &geometry) : QTableWidget(
     setShowGrid(true);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
+    // Typing, F2 or a double click opens a cell. A click on the chosen cell
+    // does not: Qt would open it only after the double-click time, dropping
+    // whatever the player typed right after the click.
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
-                    QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
+                    QAbstractItemView::DoubleClicked);
     setTabKeyNavigation(true);
     setItemDelegate(new SwitchTableDelegate(this));
 

@@ -111,6 +111,23 @@ TEST_F(Schaltung, TabWhileTypingKeepsTheTextAndMovesOn)
     EXPECT_EQ(QApplication::focusWidget(), window.findChild<QPushButton *>(QStringLiteral("Button1")));
 }
 
+// A click on a cell and typing at once, even on the cell chosen already when
+// the window opened: what is typed stands in the cell.
+TEST_F(Schaltung, TypingRightAfterAClickOnTheChosenCellKeepsTheText)
+{
+    open();
+    for (const QPoint cell : {current(), QPoint(3, 2)}) {
+        const QRect r = grid->visualRect(grid->model()->index(cell.y(), cell.x()));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
+        typeText(QStringLiteral("1"));
+        // Longer than the double-click time, after which Qt opened a clicked
+        // cell anew and empty.
+        QTest::qWait(QApplication::doubleClickInterval() + 200);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(grid->cell(cell.x(), cell.y()), QStringLiteral("1")) << cell.x() << "," << cell.y();
+    }
+}
+
 TEST_F(Schaltung, APastedCellTakesOnlyTheFirstLine)
 {
     open();
