@@ -23,6 +23,21 @@ QHash<const QObject *, PartsSpec> &specs()
     return s;
 }
 
+QHash<const QObject *, std::function<int()>> &focusSpecs()
+{
+    static QHash<const QObject *, std::function<int()>> s;
+    return s;
+}
+
+// The focused part of a surface that has the keyboard focus, or -1.
+int focusedPartOf(const QWidget *surface)
+{
+    const auto it = focusSpecs().constFind(surface);
+    if (it == focusSpecs().constEnd() || !*it || !surface->hasFocus())
+        return -1;
+    return (*it)();
+}
+
 class SurfaceInterface;
 
 // One part: it has no object of its own and asks its surface for its data.
@@ -98,6 +113,11 @@ public:
                 return int(i);
         return -1;
     }
+    QAccessibleInterface *focusChild() const override
+    {
+        const int focused = focusedPartOf(widget());
+        return focused >= 0 ? child(focused) : nullptr;
+    }
     QAccessibleInterface *childAt(int x, int y) const override
     {
         // Where parts lie in one another (a row and its cells), the smallest
@@ -172,6 +192,11 @@ QAccessible::State PartInterface::state() const
 {
     QAccessible::State s;
     s.readOnly = true;
+    const QWidget *w = surface_->surfaceWidget();
+    if (focusSpecs().contains(w)) {
+        s.focusable = true;
+        s.focused = focusedPartOf(w) == index_;
+    }
     return s;
 }
 
@@ -185,7 +210,6 @@ QAccessibleInterface *factory(const QString &, QObject *object)
                                    : partRole == QAccessible::ListItem ? QAccessible::List
                                                                        : QAccessible::Grouping;
     return new SurfaceInterface(static_cast<QWidget *>(object), role);
-    return nullptr;
 }
 
 } // namespace
@@ -207,6 +231,25 @@ void accessiblePartsChanged(QWidget *surface)
     if (!QAccessible::isActive())
         return;
     QAccessibleEvent e(surface, QAccessible::VisibleDataChanged);
+    QAccessible::updateAccessibility(&e);
+}
+
+void setAccessibleFocusPart(QWidget *surface, std::function<int()> focusedPart)
+{
+    focusSpecs().insert(surface, std::move(focusedPart));
+    QObject::connect(surface, &QObject::destroyed, [](QObject *o) { focusSpecs().remove(o); });
+}
+
+void accessibleFocusChanged(QWidget *surface)
+{
+    if (!QAccessible::isActive())
+        return;
+    const int focused = focusedPartOf(surface);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(surface);
+    QAccessibleInterface *part = iface && focused >= 0 ? iface->child(focused) : nullptr;
+    if (!part)
+        return;
+    QAccessibleEvent e(part, QAccessible::Focus);
     QAccessible::updateAccessibility(&e);
 }
 

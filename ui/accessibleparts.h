@@ -32,5 +32,10 @@ void setAccessibleParts(QWidget *surface, const QString &name, AccessiblePartLis
                         QAccessible::Role role = QAccessible::Cell);
 // Tells a screen reader that what the parts show has changed.
 void accessiblePartsChanged(QWidget *surface);
+// The part a keyboard cursor stands on (-1: none) is the surface's focused
+// part while the surface has the keyboard focus.
+void setAccessibleFocusPart(QWidget *surface, std::function<int()> focusedPart);
+// Tells a screen reader that the focused part has moved.
+void accessibleFocusChanged(QWidget *surface);
 
 } // namespace ui

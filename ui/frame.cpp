@@ -136,6 +136,28 @@ void PuzzleWindow::keepCombinationsFromWidget(QWidget *widget, const QList<QKeyS
     widget->installEventFilter(new KeysToWindow(widget, {}, combinations));
 }
 
+QList<QKeySequence> PuzzleWindow::undoKeys() { return {QKeySequence(Qt::CTRL | Qt::Key_Z)}; }
+
+QList<QKeySequence> PuzzleWindow::redoKeys()
+{
+    return {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+}
+
+std::pair<QAction *, QAction *> PuzzleWindow::addUndoKeys(std::function<void()> undo, std::function<void()> redo)
+{
+    QAction *back = addShortcut(undoKeys(), [this, undo = std::move(undo)] {
+        if (!locked_)
+            undo();
+    });
+    back->setText(QStringLiteral("Rückgängig"));
+    QAction *again = addShortcut(redoKeys(), [this, redo = std::move(redo)] {
+        if (!locked_)
+            redo();
+    });
+    again->setText(QStringLiteral("Wiederholen"));
+    return {back, again};
+}
+
 QList<QKeySequence> PuzzleWindow::enterKeys() { return {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}; }
 
 void PuzzleWindow::declareWin(const QString &sentence)

@@ -9,7 +9,8 @@
 //  - Esc does nothing; only the close box and the window's own rules close it.
 //  - No button is the default unless setDefaultButton names it.
 //  - formActivate() runs once per opening, at the first show or activation.
-//  - addShortcut() binds window-wide keys (hidden menu entries).
+//  - addShortcut() binds window-wide keys (hidden menu entries), and
+//    addUndoKeys() the undo and redo keys of a door with moves.
 //  - declareWin() and winAfterPaint() are the one way a door is won.
 #include "ui/color.h"
 
@@ -18,6 +19,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <utility>
 
 class QAction;
 class QMenuBar;
@@ -47,6 +49,12 @@ public:
     QAction *addShortcut(const QList<QKeySequence> &keys, std::function<void()> handler);
     // Return and the keypad's Enter.
     static QList<QKeySequence> enterKeys();
+    // Ctrl+Z takes back the last move, Ctrl+Y and Ctrl+Shift+Z make it
+    // again: the window's undo and redo, which do nothing once the door is
+    // won (inputLocked). Returns the undo and the redo entry.
+    std::pair<QAction *, QAction *> addUndoKeys(std::function<void()> undo, std::function<void()> redo);
+    static QList<QKeySequence> undoKeys();
+    static QList<QKeySequence> redoKeys();
     // The window's keys (its hidden entries) work also while `widget` has
     // the focus, which would otherwise take them for itself: a text would
     // move its cursor or break its line.

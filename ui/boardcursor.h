@@ -1,0 +1,103 @@
+#pragma once
+// Keyboard play on a painted board: a cursor over its cells.
+//
+// The board takes the keyboard focus (Tab reaches it like any control). The
+// cursor shows with the first arrow key, at its cell (column 1, row 1 at
+// first), and goes with the next mouse press on the board, so a mouse player
+// never sees it. Arrows move it one cell and stop at the edges. Space (and
+// Enter, unless the window gives Enter a meaning) clicks the middle of its
+// cell with the left button: the board's own mouse handlers decide what that
+// does, so a key reaches nothing the mouse cannot. A board with keys of its
+// own (turning a piece, carrying a present) sees every key first in onKey.
+//
+// The cursor is a frame drawn over the board, 2 pixels of black with a white
+// line inside, at the screen's density; the board's own drawing is unchanged.
+// While the player uses the keyboard on the focused board, Qt's focus frame
+// shows around it. A screen reader hears the part under the cursor: it is the
+// board's focused accessible part, with the name and value the board gives it.
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <functional>
+
+class QKeyEvent;
+class QWidget;
+
+namespace ui {
+
+class BoardCursor : public QObject {
+    Q_OBJECT
+public:
+    // cellRect gives a cell's place in the board's pixels, columns and rows from 1.
+    BoardCursor(QWidget *board, int columns, int rows, std::function<QRect(int column, int row)> cellRect);
+    ~BoardCursor() override;
+
+    // The board's own keys, asked before the cursor's: true when taken.
+    std::function<bool(QKeyEvent *)> onKey;
+    // Which accessible part of the board a cell is (-1: none): row by row by default.
+    std::function<int(int column, int row)> partIndex;
+    // The frame's place when it is not the cell's (a chosen piece).
+    std::function<QRect()> frameRect;
+
+    // Enter clicks as Space does (the default), or is left to the window.
+    void setEnterClicks(bool clicks) { enterClicks_ = clicks; }
+    // A board whose cells change (a new level) may change its size too.
+    void setGrid(int columns, int rows);
+
+    QWidget *board() const { return board_; }
+    int column() const { return column_; }
+    int row() const { return row_; }
+    bool isShown() const { return shown_; }
+
+    // Moves the cursor to a cell (kept on the board) and shows it.
+    void moveTo(int column, int row);
+    // Moves it only where it already shows (undo brings it back to a move).
+    void follow(int column, int row);
+    void show();
+    void hide();
+    // Draws the frame anew and tells a screen reader where it stands.
+    void update();
+
+    // The middle of a cell, in the board's pixels.
+    QPoint centre(int column, int row) const;
+    // A left click at the middle of the cursor's cell, as the mouse gives it.
+    void click(Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // A left press there, a drag with the button held to another cell, and
+    // the release where the mouse is: a drag as the mouse makes it.
+    void press(Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void dragTo(int column, int row);
+    void release();
+    bool isPressed() const { return pressed_ != Qt::NoButton; }
+
+    // Whether the focus frame shows: the board has the focus and the player
+    // came to it or uses it with the keyboard.
+    bool showsFocusFrame() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool keyPress(QKeyEvent *e);
+    void sendMouse(int type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held,
+                   Qt::KeyboardModifiers modifiers);
+    void announce();
+
+    QWidget *board_;
+    QWidget *overlay_;
+    int columns_;
+    int rows_;
+    std::function<QRect(int, int)> cellRect_;
+    int column_ = 1;
+    int row_ = 1;
+    bool shown_ = false;
+    bool enterClicks_ = true;
+    bool keyboardUse_ = false;
+    bool sending_ = false;
+    Qt::MouseButton pressed_ = Qt::NoButton;
+    Qt::KeyboardModifiers pressedModifiers_;
+    QPoint mouseAt_;
+
+    friend class CursorOverlay;
+};
+
+} // namespace ui
