@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QSocketNotifier>
 #include <csignal>
+#include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -47,6 +48,14 @@ int main(int argc, char **argv)
     // The program takes no command line: Qt sees only the program name.
     int qtArgc = argc > 0 ? 1 : 0;
     ui::choosePlatform();
+    // Without an X display Qt would abort with advice to reinstall; one line
+    // says what is missing instead.
+    if (qgetenv("QT_QPA_PLATFORM") == "xcb" && qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fputs("knobelfenster: Der Kalender braucht eine X-Anzeige (X11 oder XWayland), "
+                   "aber DISPLAY ist nicht gesetzt.\n",
+                   stderr);
+        return 1;
+    }
     QApplication app(qtArgc, argv);
     ui::initApplication(app);
     // The icon at 64 px and, on a denser screen, drawn for its ratio too.

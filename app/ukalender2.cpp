@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QPushButton>
@@ -48,6 +49,7 @@ Tfadvent::Tfadvent(std::function<QDialog *(int)> open) : open_(std::move(open))
         auto *b = ui::makeButton(this, QRect(0, 0, 97, 25), doorInfo(door).buttonCaption);
         b->setObjectName(QStringLiteral("Button%1").arg(door));
         connect(b, &QPushButton::clicked, this, [this, b] { Button1Click(b); });
+        b->installEventFilter(this);
         buttons_[std::size_t(door - 1)] = b;
     }
     nameDoors();
@@ -84,6 +86,40 @@ void Tfadvent::FormActivate()
         b->move(((k - 1) % 6) * 124 + 74, ((k - 1) / 6) * 88 + 150);
     }
     pb3_->update();
+}
+
+bool Tfadvent::eventFilter(QObject *watched, QEvent *e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, e);
+    const auto *key = static_cast<QKeyEvent *>(e);
+    auto *button = qobject_cast<QPushButton *>(watched);
+    if (!button || (key->modifiers() & ~Qt::KeypadModifier))
+        return QWidget::eventFilter(watched, e);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        button->click();
+        return true;
+    }
+    int step = 0;
+    switch (key->key()) {
+    case Qt::Key_Left: step = -1; break;
+    case Qt::Key_Right: step = 1; break;
+    case Qt::Key_Up: step = -6; break;
+    case Qt::Key_Down: step = 6; break;
+    default: return QWidget::eventFilter(watched, e);
+    }
+    // Cell k (1..24) of the grid, row by row; the focus stops at the edges.
+    for (int k = 1; k <= 24; ++k) {
+        if (buttons_[std::size_t(DoorOrder[std::size_t(k)] - 1)] != button)
+            continue;
+        const int column = (k - 1) % 6;
+        const int to = k + step;
+        const bool inRow = step == 1 ? column < 5 : step == -1 ? column > 0 : true;
+        if (inRow && to >= 1 && to <= 24)
+            buttons_[std::size_t(DoorOrder[std::size_t(to)] - 1)]->setFocus(Qt::TabFocusReason);
+        break;
+    }
+    return true;
 }
 
 // A screen reader hears each door's number and name, and whether it is solved.
@@ -166,16 +202,40 @@ void runModal(QDialog &window)
 void Tfadvent::ShowForm(const WindowFactory &make)
 {
     setWindowState(windowState() | Qt::WindowMinimized);
+    ++openDoors_;
     {
         // Destroyed however the modal loop ends.
         std::unique_ptr<QDialog> window(make());
-        if (window)
+        if (window) {
+            // The calendar comes back as soon as the window is closed, even
+            // when an event loop inside the window (a drag, a message) is
+            // still running and keeps the modal loop from ending for a while.
+            bool closed = false;
+            connect(window.get(), &QDialog::finished, this, [this, &closed] {
+                if (closed)
+                    return;
+                closed = true;
+                doorClosed();
+            });
             runModal(*window);
+            if (!closed) {
+                closed = true;
+                doorClosed();
+            }
+        } else {
+            doorClosed();
+        }
     }
     // A door's bitmaps are large and short-lived; once they are gone, the
     // heap gives their pages back, so the program does not grow with every
     // door opened.
     malloc_trim(0);
+}
+
+void Tfadvent::doorClosed()
+{
+    if (--openDoors_ > 0)
+        return; // another door is open meanwhile: the calendar waits for it
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     activateWindow();

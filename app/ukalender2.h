@@ -39,12 +39,16 @@ public:
 
 protected:
     bool event(QEvent *e) override;
+    // Arrow keys go from door to door as they stand in the grid; Enter opens.
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     void nameDoors();
+    void doorClosed();
     std::function<QDialog *(int)> open_;
     ui::PaintBox *pb3_;
     ui::PictureBox *image1_;
     std::array<QPushButton *, 24> buttons_{};
     bool activated_ = false;
+    int openDoors_ = 0; // door windows shown and not yet closed
 };

@@ -3,6 +3,9 @@
 // Usage: knobel_screenshots OUTPUT_DIR [DOOR...]
 // With doors given, only those windows are rendered (0 is the calendar). On
 // a denser screen (QT_SCALE_FACTOR=2) the files are named "...@2x.png".
+// The clock stands still at one time of day, so every shuffle and every
+// random level comes out the same on every run: the files change only when
+// the program draws something else.
 #include "app/doors.h"
 #include "app/uergebnis.h"
 #include "app/ukalender2.h"
@@ -34,6 +37,10 @@ int main(int argc, char **argv)
     QApplication app(qtArgc, argv);
     ui::initApplication(app);
     ui::setMessageHandler([](const QString &) {}); // no message boxes in pictures
+    ui::Clock still;
+    still.utcTimeOfDay = [] { return QTime(8, 15, 30, 250); };
+    still.localTime = [] { return QTime(9, 15, 30, 250); };
+    ui::setClock(still);
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QList<int> doors;
     for (int i = 2; i < argc; ++i)

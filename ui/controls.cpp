@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTextCursor>
 #include <QValidator>
 
 namespace ui {
@@ -20,6 +22,19 @@ void Memo::insertFromMimeData(const QMimeData *source)
 {
     if (source && source->hasText())
         insertPlainText(source->text());
+}
+
+void Memo::mousePressEvent(QMouseEvent *e)
+{
+    QTextCursor selection = textCursor();
+    if (e->button() == Qt::LeftButton && !(e->modifiers() & Qt::ShiftModifier) && selection.hasSelection()) {
+        const int at = cursorForPosition(e->position().toPoint()).position();
+        if (at >= selection.selectionStart() && at <= selection.selectionEnd()) {
+            selection.setPosition(at);
+            setTextCursor(selection);
+        }
+    }
+    QPlainTextEdit::mousePressEvent(e);
 }
 
 void fillBackground(QWidget *w, TColor color)

@@ -15,7 +15,10 @@ class QPushButton;
 namespace ui {
 
 // A multi-line text field. A paste or drop inserts only a source that holds
-// text: Qt 6.4 crashes on a paste from an empty clipboard otherwise.
+// text: Qt 6.4 crashes on a paste from an empty clipboard otherwise. Its text
+// is selected and copied, never dragged away: a press in the selection starts
+// a new selection there, so no move can start a drag-and-drop (whose loop
+// would hold the window until the next click).
 class Memo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -24,6 +27,7 @@ public:
 protected:
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+    void mousePressEvent(QMouseEvent *e) override;
 };
 
 QLabel *makeLabel(QWidget *parent, int x, int y, const QString &text);          // sizes itself to the text

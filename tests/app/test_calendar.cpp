@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QDialog>
+#include <QEventLoop>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -241,6 +242,62 @@ TEST_F(Calendar, AWindowClosedWhileShowingEndsItsModalLoop)
     });
     returned = true;
     EXPECT_FALSE(rescued);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_FALSE(calendar->windowState() & Qt::WindowMinimized);
+}
+
+TEST_F(Calendar, ArrowsGoFromDoorToDoorAsTheyStandAndSpaceOrEnterOpens)
+{
+    open();
+    auto at = [&](int k) { return calendar->button(calendar->DoorOrder[std::size_t(k)]); };
+    at(1)->setFocus();
+    struct Step {
+        Qt::Key key;
+        int cell; // where the focus is after the key
+    };
+    // Row by row, six to a row; the focus stops at the grid's edges.
+    for (const Step &s : {Step{Qt::Key_Left, 1}, Step{Qt::Key_Up, 1}, Step{Qt::Key_Right, 2}, Step{Qt::Key_Down, 8},
+                          Step{Qt::Key_Down, 14}, Step{Qt::Key_Down, 20}, Step{Qt::Key_Down, 20},
+                          Step{Qt::Key_Right, 21}, Step{Qt::Key_Right, 22}, Step{Qt::Key_Right, 23},
+                          Step{Qt::Key_Right, 24}, Step{Qt::Key_Right, 24}, Step{Qt::Key_Up, 18},
+                          Step{Qt::Key_Left, 17}}) {
+        QTest::keyClick(QApplication::focusWidget(), s.key);
+        EXPECT_EQ(QApplication::focusWidget(), at(s.cell)) << "after key " << int(s.key);
+    }
+    closeNextModal();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    closeNextModal();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(opened, (QList<int>{calendar->DoorOrder[17], calendar->DoorOrder[17]}));
+    EXPECT_FALSE(calendar->windowState() & Qt::WindowMinimized);
+}
+
+TEST_F(Calendar, ADoorClosedInsideAnEventLoopOfItsOwnBringsTheCalendarBack)
+{
+    // A drag or a message box runs an event loop inside the door's window;
+    // the window is closed while it runs, and the calendar must not wait for
+    // that loop to end before it shows again.
+    open();
+    QPointer<QDialog> window;
+    bool restoredWhileInside = false, insideRan = false;
+    QTimer::singleShot(0, [&] {
+        QEventLoop inside;
+        QTimer::singleShot(0, [&] {
+            window->close();
+            QTimer::singleShot(20, [&] {
+                insideRan = true;
+                restoredWhileInside = !(calendar->windowState() & Qt::WindowMinimized) && calendar->isVisible();
+                inside.quit();
+            });
+        });
+        inside.exec();
+    });
+    calendar->ShowForm([&] {
+        window = new QDialog;
+        return window.data();
+    });
+    EXPECT_TRUE(insideRan);
+    EXPECT_TRUE(restoredWhileInside);
     EXPECT_TRUE(window.isNull());
     EXPECT_FALSE(calendar->windowState() & Qt::WindowMinimized);
 }

@@ -5,13 +5,17 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QClipboard>
+#include <QDrag>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -359,4 +363,68 @@ TEST(PictureBox, PressesOfAnyButtonReachItsHandlerAtPicturePixels)
     EXPECT_EQ(presses[0].x, 5);
     EXPECT_EQ(presses[0].y, 6);
     EXPECT_TRUE(presses[0].shift & Qt::ShiftModifier);
+}
+
+TEST(Controls, NoMemoStartsADragWhenASelectedWordIsPulledOut)
+{
+    // A word is double-clicked, pressed again and pulled out of the memo: the
+    // text is selected, never carried away, and the window goes on taking keys.
+    struct Kind {
+        const char *name;
+        std::function<ui::Memo *(QWidget *)> make;
+    };
+    const QStringList lines{QStringLiteral("Wort und Text"), QStringLiteral("zweite Zeile")};
+    const QRect place(10, 10, 150, 60);
+    const Kind kinds[] = {
+        {"memo", [&](QWidget *p) { return ui::makeMemo(p, place, lines, false); }},
+        {"read-only memo", [&](QWidget *p) { return ui::makeMemo(p, place, lines, true); }},
+        {"skipped memo", [&](QWidget *p) { return ui::makeSkippedMemo(p, place, lines, true); }},
+        {"info memo", [&](QWidget *p) { return ui::makeInfoMemo(p, place, lines); }},
+    };
+    for (const Kind &kind : kinds) {
+        QWidget window;
+        window.resize(300, 120);
+        ui::Memo *memo = kind.make(&window);
+        testing_support::showAndWait(&window);
+        QWidget *view = memo->viewport();
+        QTextCursor first = memo->textCursor();
+        first.setPosition(1);
+        const QPoint word = memo->cursorRect(first).center();
+        QTest::mouseDClick(view, Qt::LeftButton, {}, word);
+        ASSERT_EQ(memo->textCursor().selectedText(), QStringLiteral("Wort")) << kind.name;
+        QTest::qWait(QApplication::doubleClickInterval() + 50); // a press, not a third click
+
+        // Should a drag start, its loop is ended here and the test fails.
+        // A drag leaves its QDrag with the memo until the events after it run.
+        bool dragged = false;
+        auto lookForADrag = [&] {
+            if (!memo->findChildren<QDrag *>().isEmpty() || !view->findChildren<QDrag *>().isEmpty()) {
+                dragged = true;
+                QDrag::cancel();
+            }
+        };
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, lookForADrag);
+        watch.start(20);
+        auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+            QMouseEvent e(type, QPointF(at), view->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+            QApplication::sendEvent(view, &e);
+            lookForADrag();
+        };
+        const QPoint outside(view->width() + 40, word.y() + 80);
+        send(QEvent::MouseButtonPress, word, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, outside, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, outside, Qt::LeftButton, Qt::NoButton);
+        QTest::qWait(250); // the memo's autoscroll would have started a drag by now
+        watch.stop();
+        EXPECT_FALSE(dragged) << kind.name;
+        EXPECT_EQ(memo->toPlainText(), lines.join(QLatin1Char('\n'))) << kind.name;
+
+        const QString selected =
+            memo->textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        EXPECT_FALSE(selected.isEmpty()) << kind.name << ": the pull selects as it goes";
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), selected) << kind.name;
+    }
 }

@@ -13,6 +13,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Without any display it says so in one line and fails, instead of Qt's abort.
+env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$program" >"$tmp/out.log" 2>"$tmp/err.log"
+rc=$?
+if [ $rc -eq 0 ] || [ "$(wc -l <"$tmp/err.log")" -ne 1 ] || ! grep -q 'X-Anzeige' "$tmp/err.log"; then
+    echo "without a display: exit code $rc and"; cat "$tmp/err.log"; exit 1
+fi
+
 source "$(dirname "$0")/xvfb.sh"
 start_xvfb "$tmp" || exit 1
 
