@@ -34,6 +34,8 @@ protected:
             QStyleOptionFocusRect option;
             option.initFrom(parentWidget());
             option.rect = rect();
+            // The style draws the frame only after a focus change by key.
+            option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
             style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
         }
         if (!cursor_->isShown())
