@@ -1,6 +1,7 @@
 #include "timed/U_fkreis.h"
 
 #include "app/random.h"
+#include "ui/boardcursor.h"
 #include "ui/platform.h"
 
 #include <QCoreApplication>
@@ -69,7 +70,11 @@ Tfkreis::Tfkreis() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::cl
     PB1_->setObjectName(QStringLiteral("PB1"));
     PB1_->onPaint = [this](ui::Canvas &c) { PB1Paint(c); };
     PB1_->onMouseDown = [this](const ui::Mouse &m) { PB1MouseDown(m); };
-    PB1_->setAccessibleName(QStringLiteral("Kreismuster"));
+    // A screen reader finds the circles of the right pattern, the ones that
+    // answer a click, by row and column.
+    ui::setAccessibleParts(PB1_, QStringLiteral("Kreismuster"), [this] { return circleParts(); });
+    cursor_ = new ui::BoardCursor(PB1_, ColourCircleTest::kPatternSize, ColourCircleTest::kPatternSize,
+                                  [this](int column, int row) { return circleRect(column, row); });
 
     QWidget *p1 = ui::makeInfoPanel(client(), QRect(0, playHeight, kClientWidth, kInfoHeight));
     p1->setObjectName(QStringLiteral("P1"));
@@ -107,7 +112,11 @@ void Tfkreis::FormCreate()
     SeedFromClock();
 }
 
-void Tfkreis::formActivate() { D1Click(); }
+void Tfkreis::formActivate()
+{
+    D1Click();
+    PB1_->setFocus();
+}
 
 void Tfkreis::D1Click()
 {
@@ -172,6 +181,24 @@ void Tfkreis::Timer1Timer()
     }
     // On the tick that restarts, the time at the moment it ran out.
     showValue(Label2_, Label1_, QString::number(ColourCircleTest::remainingSeconds(elapsed)) + kSeconds);
+}
+
+QRect Tfkreis::circleRect(int column, int row) const
+{
+    const CircleGeometry g = CircleGeometry::forArea(PB1_->width(), PB1_->height());
+    const auto p = g.centre(ColourCircleTest::Side::Right, column, row);
+    // The circle's own box: from S - 1 left of the centre to S - 1 right.
+    return QRect(p.x - g.S + 1, p.y - g.S + 1, 2 * g.S - 1, 2 * g.S - 1);
+}
+
+QList<ui::AccessiblePart> Tfkreis::circleParts() const
+{
+    QList<ui::AccessiblePart> parts;
+    for (int row = 1; row <= ColourCircleTest::kPatternSize; ++row)
+        for (int column = 1; column <= ColourCircleTest::kPatternSize; ++column)
+            parts.append({QStringLiteral("Zeile %1, Spalte %2").arg(row).arg(column), QString(),
+                          circleRect(column, row), true});
+    return parts;
 }
 
 void Tfkreis::showPairNumber() { showValue(L8_, L7_, QString::number(test_.pairNumber())); }

@@ -110,8 +110,10 @@ std::optional<CircleGeometry::Cell> CircleGeometry::rightCellAt(int x, int y) co
 {
     if (S <= 0)
         return std::nullopt;
-    const int column = roundHalfEven(double(x - xRight + 5 * S) / (2 * S)) + 1;
-    const int row = roundHalfEven(double(y - yCentre + 5 * S) / (2 * S)) + 1;
+    // The whole value is rounded, the 1 included: on a border half way
+    // between two circles the even one of the two takes the click.
+    const int column = roundHalfEven(double(x - xRight + 5 * S) / (2 * S) + 1);
+    const int row = roundHalfEven(double(y - yCentre + 5 * S) / (2 * S) + 1);
     const int n = ColourCircleTest::kPatternSize;
     if (column < 1 || column > n || row < 1 || row > n)
         return std::nullopt;

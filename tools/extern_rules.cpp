@@ -114,8 +114,31 @@ bool PunchCard::punch(int column, int row)
     const QString next = punched(text_, column, row);
     if (next == text_)
         return false;
+    history_.record(text_, {column, cardRow(row)});
     text_ = next;
     return true;
+}
+
+std::optional<HistoryPlace> PunchCard::undo()
+{
+    if (isTarget())
+        return std::nullopt;
+    auto step = history_.undo(text_);
+    if (!step)
+        return std::nullopt;
+    text_ = step->state;
+    return step->where;
+}
+
+std::optional<HistoryPlace> PunchCard::redo()
+{
+    if (isTarget())
+        return std::nullopt;
+    auto step = history_.redo(text_);
+    if (!step)
+        return std::nullopt;
+    text_ = step->state;
+    return step->where;
 }
 
 // ---------------------------------------------------------------- geometry

@@ -9,6 +9,11 @@
 // Rows from the top: 12 and 11 (the zone rows), then the digit rows 0..9. In
 // a row code they are written "A" (12), "B" (11) and "0".."9", sorted by
 // character code, so the digits come first.
+//
+// A move is one hole punched or filled; moves can be taken back and made
+// again, back to the card as it opened, but not once the card is made.
+#include "app/history.h"
+
 #include <QString>
 #include <optional>
 
@@ -39,13 +44,26 @@ public:
     // a click outside the columns or rows changes nothing.
     static QString punched(const QString &text, int column, int row);
 
+    // The row of the card from the top (1 for row 12 .. 12 for row 9) of a
+    // row as a click names it.
+    static int cardRow(int row) { return row - kRow12 + 1; }
+
     const QString &text() const { return text_; }
     void setText(const QString &text) { text_ = text; }
+    // A click on a row of a column; false (and no move) when the text stays.
     bool punch(int column, int row);
     bool isTarget() const { return text_ == targetText(); }
 
+    // The last move taken back or made again: where it happened (column,
+    // card row from the top), or nothing when there is none or the card is made.
+    std::optional<HistoryPlace> undo();
+    std::optional<HistoryPlace> redo();
+    bool canUndo() const { return !isTarget() && history_.canUndo(); }
+    bool canRedo() const { return !isTarget() && history_.canRedo(); }
+
 private:
     QString text_ = startText();
+    MoveHistory<QString> history_;
 };
 
 // Where the card, its columns and rows stand in a paint box of a given size.

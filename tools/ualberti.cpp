@@ -2,8 +2,10 @@
 
 #include "tools/fontangle.h"
 #include "ui/accessibleparts.h"
+#include "ui/boardcursor.h"
 #include "ui/platform.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -136,6 +138,19 @@ TForm3::TForm3() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clWh
     ui::setAccessibleParts(pb11_, QStringLiteral("Verschlüsselungsscheibe"), [this] { return diskParts(); },
                            QAccessible::ListItem);
     diskTurned();
+    // The keys drag the rings through the mouse handlers: the drag runs
+    // between the grab points of two neighbouring sectors of a ring.
+    keys_ = new ui::BoardCursor(pb11_, CipherDisk::kSymbols, 2, [this](int sector, int ring) {
+        return grabRect(sector, ring);
+    });
+    keys_->setEnterClicks(false); // Enter presses "Kontrolle"
+    keys_->onKey = [this](QKeyEvent *e) { return diskKey(e); };
+    // A screen reader hears the ring a key has turned.
+    ui::setAccessibleFocusPart(pb11_, [this] {
+        return keyRing_ == CipherDisk::OuterRing ? CipherDisk::kSymbols
+               : keyRing_ == CipherDisk::InnerRing ? CipherDisk::kSymbols + 1
+                                                  : -1;
+    });
 
     QLabel *label1 = ui::makeLabel(client(), QRect(376, 24, 333, 160), label1Lines().join(QLatin1Char('\n')));
     label1->setObjectName(QStringLiteral("Label1"));
@@ -164,6 +179,7 @@ void TForm3::formActivate()
 {
     disk_.reset();
     diskTurned();
+    pb11_->setFocus();
 }
 
 void TForm3::pb11Paint(ui::Canvas &c) const { pb11paintwmf(c); }
@@ -204,6 +220,8 @@ void TForm3::pb11MouseDown(const ui::Mouse &m)
 {
     if (inputLocked())
         return;
+    if (!keys_->isPressed())
+        keyRing_ = CipherDisk::NoRing; // a mouse player
     // Only the coloured background of a ring takes hold of it, not its
     // letters or lines.
     disk_.grab(ringAt(m.x, m.y), mouseAngle(m));
@@ -261,6 +279,46 @@ void TForm3::turnOnePlace(CipherDisk::Ring ring)
         pb11_->paintNow();
         diskTurned();
     }
+}
+
+QRect TForm3::grabRect(int sector, int ring) const
+{
+    const DiskGeometry g = DiskGeometry::forArea(pb11_->width(), pb11_->height());
+    // Outside the outer letters (their tops point outwards at R2 + d), and
+    // inside the inner ones (theirs stand at R2 - d / 5, a letter high).
+    const double radius = ring == CipherDisk::OuterRing ? (g.R2 + g.d + g.R1) / 2.0 : (g.R3 + g.R2 - g.d) / 2.0;
+    const auto p = g.at((sector - 0.5) * 2 * kPi / CipherDisk::kSymbols, radius);
+    return QRect(p.x - 2, p.y - 2, 5, 5);
+}
+
+bool TForm3::diskKey(QKeyEvent *e)
+{
+    if (e->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (e->key()) {
+    case Qt::Key_Right: dragOnePlace(CipherDisk::InnerRing, +1); return true;
+    case Qt::Key_Left: dragOnePlace(CipherDisk::InnerRing, -1); return true;
+    case Qt::Key_Up: dragOnePlace(CipherDisk::OuterRing, +1); return true;
+    case Qt::Key_Down: dragOnePlace(CipherDisk::OuterRing, -1); return true;
+    case Qt::Key_Space: return true; // the disk has nothing to click
+    default: return false;
+    }
+}
+
+void TForm3::dragOnePlace(CipherDisk::Ring ring, int direction)
+{
+    if (inputLocked() || disk_.DragRing != CipherDisk::NoRing)
+        return; // the mouse holds a ring
+    // The ring rests on a place, so every sector of it looks alike: the drag
+    // runs from the middle of the bottom sector to its neighbour's.
+    constexpr int kFrom = CipherDisk::kSymbols / 2;
+    const int row = ring == CipherDisk::OuterRing ? 1 : 2;
+    keys_->dragTo(kFrom, row);
+    keys_->press();
+    keys_->dragTo(kFrom + direction, row);
+    keys_->release();
+    keyRing_ = ring;
+    ui::accessibleFocusChanged(pb11_);
 }
 
 int TForm3::relativeTurn() const

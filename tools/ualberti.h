@@ -7,13 +7,22 @@
 // appears and presses "Kontrolle". A wrong saying is answered and the window
 // stays open.
 //
+// Keys: the disk has the focus when the window opens. Left and Right turn
+// the inner ring one place (Right clockwise), Up and Down the outer ring
+// (Up clockwise), each as a mouse drag by one place and its release would;
+// Tab goes on to the answer field and the buttons, Enter presses "Kontrolle".
+//
 // CipherDisk (alberti_rules.h) holds the rings; paintCipherDisk draws them;
 // TForm3 is the window.
 #include "tools/alberti_rules.h"
 #include "ui/accessibleparts.h"
 #include "ui/window.h"
 
+class QKeyEvent;
 class QPushButton;
+namespace ui {
+class BoardCursor;
+}
 
 void paintCipherDisk(ui::Canvas &c, const CipherDisk &disk);
 
@@ -36,6 +45,8 @@ public:
     int relativeTurn() const;
     // One place clockwise, as a screen reader's press on a ring turns it.
     void turnOnePlace(CipherDisk::Ring ring);
+    // One place either way (+1 clockwise), by a drag of the mouse handlers.
+    void dragOnePlace(CipherDisk::Ring ring, int direction);
 
 protected:
     void formActivate() override;
@@ -49,10 +60,16 @@ private:
     QList<ui::AccessiblePart> diskParts() const;
     // Tells a screen reader when a ring has come to another place.
     void diskTurned();
+    // Where a key drag takes hold of a ring: a point of its coloured
+    // background in the middle of a sector, clear of lines and letters.
+    QRect grabRect(int sector, int ring) const;
+    bool diskKey(QKeyEvent *e);
 
     CipherDisk disk_;
     ui::PaintBox *pb11_ = nullptr;
     ui::Memo *Memo1_ = nullptr;
+    ui::BoardCursor *keys_ = nullptr;
+    int keyRing_ = CipherDisk::NoRing; // the ring last turned by a key
     int toldOuter_ = -1; // the places a screen reader was last told of
     int toldInner_ = -1;
 };

@@ -2,6 +2,7 @@
 
 #include "tools/fontangle.h"
 #include "ui/accessibleparts.h"
+#include "ui/boardcursor.h"
 #include "ui/numbers.h"
 
 #include <QLabel>
@@ -40,6 +41,9 @@ QStringList l13Lines()
 }
 
 int rounded(double v) { return int(ui::roundEven(v)); }
+
+// A card row from the top as the card names it: "12", "11", "0" .. "9".
+QString cardRowName(int cardRow) { return cardRow <= 2 ? QString::number(13 - cardRow) : QString::number(cardRow - 3); }
 
 // A column as a screen reader reads it: its character and its holes from the
 // top of the card, "„K“, Löcher 11 und 2"; empty for a blank column.
@@ -156,6 +160,11 @@ Tfextern::Tfextern() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::
     winAfterPaint(PB3_, [this] { return card_.isTarget(); }, kMade);
     // A screen reader reads the card column by column.
     ui::setAccessibleParts(PB3_, QStringLiteral("Lochkarte"), [this] { return cardColumns(); });
+    cursor_ = new ui::BoardCursor(PB3_, PunchCard::kColumns, PunchCard::kLastRow - PunchCard::kRow12 + 1,
+                                  [this](int column, int row) { return holeRect(column, row); });
+    // The column under the cursor is the part a screen reader hears.
+    cursor_->partIndex = [](int column, int) { return column - 1; };
+    addUndoKeys([this] { undoMove(); }, [this] { redoMove(); });
 
     QWidget *p8 = ui::makePanel(lochkarte, QRect(0, cardHeight, kClientWidth, kInfoHeight), ui::clPanel);
     p8->setObjectName(QStringLiteral("P8"));
@@ -175,6 +184,8 @@ Tfextern::Tfextern() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::
     FormCreate();
 }
 
+void Tfextern::formActivate() { PB3_->setFocus(); }
+
 void Tfextern::PB3Paint() { PB3_->paintNow(); }
 
 void Tfextern::PB3Paintx(ui::Canvas &c) const { paintPunchCard(c, card_.text()); }
@@ -188,6 +199,33 @@ void Tfextern::PB3MouseDown(const ui::Mouse &m)
         Edit1_->setText(card_.text());
 }
 
+void Tfextern::undoMove()
+{
+    if (!inputLocked())
+        showUndoStep(card_.undo());
+}
+
+void Tfextern::redoMove()
+{
+    if (!inputLocked())
+        showUndoStep(card_.redo());
+}
+
+void Tfextern::showUndoStep(const std::optional<HistoryPlace> &where)
+{
+    if (!where)
+        return;
+    Edit1_->setText(card_.text());
+    cursor_->follow(where->column, where->row);
+}
+
+QRect Tfextern::holeRect(int column, int cardRow) const
+{
+    const CardGeometry g = CardGeometry::forArea(PB3_->width(), PB3_->height());
+    const int X = rounded(g.columnX(column)), Y = rounded(g.rowY(cardRow - 1));
+    return QRect(X - kHoleLeft, Y - kHoleTop, kHoleLeft + kHoleRight, kHoleTop + kHoleBottom);
+}
+
 QList<ui::AccessiblePart> Tfextern::cardColumns() const
 {
     const CardGeometry g = CardGeometry::forArea(PB3_->width(), PB3_->height());
@@ -198,7 +236,11 @@ QList<ui::AccessiblePart> Tfextern::cardColumns() const
         const int left = rounded(g.columnX(col) - pitch / 2), right = rounded(g.columnX(col) + pitch / 2);
         const QRect column(left, g.y0 - 20, right - left, g.ch + 20);
         const QChar ch = col <= text.size() ? text[col - 1] : QLatin1Char(' ');
-        parts.append({QStringLiteral("Spalte %1").arg(col), columnReading(ch), column});
+        // The cursor's column names the row it stands on too.
+        QString name = QStringLiteral("Spalte %1").arg(col);
+        if (cursor_ && cursor_->isShown() && cursor_->column() == col)
+            name += QStringLiteral(", Zeile ") + cardRowName(cursor_->row());
+        parts.append({name, columnReading(ch), column});
     }
     return parts;
 }

@@ -6,6 +6,11 @@
 // The card starts with "KNOBELFENSTER, 17.12.2013"; when it reads Fritz's
 // address, the card is made.
 //
+// Keys: the card has the focus when the window opens. The arrows move a
+// cursor over the 80 columns and 12 rows (row 12 at the top), Space or Enter
+// punches or fills the hole under it as a click does. Ctrl+Z takes a hole
+// back, Ctrl+Y or Ctrl+Shift+Z makes it again; the cursor goes with it.
+//
 // PunchCard (extern_rules.h) holds the code and the text; paintPunchCard
 // draws the card; Tfextern is the window. The hidden field Edit1 carries the
 // card text, and every change of it repaints the card.
@@ -14,6 +19,9 @@
 #include "ui/window.h"
 
 class QLineEdit;
+namespace ui {
+class BoardCursor;
+}
 
 void paintPunchCard(ui::Canvas &c, const QString &text);
 
@@ -29,13 +37,26 @@ public:
     void PB3MouseDown(const ui::Mouse &m);
 
     const PunchCard &card() const { return card_; }
+    ui::BoardCursor *cursor() const { return cursor_; }
+    void undoMove();
+    void redoMove();
+
+protected:
+    void formActivate() override;
 
 private:
+    // The place of a hole: the cursor's cell of a column and card row (1 for
+    // row 12 at the top .. 12 for row 9), about the point a click takes.
+    QRect holeRect(int column, int cardRow) const;
+    // Shows the card text after a move taken back or made again.
+    void showUndoStep(const std::optional<HistoryPlace> &where);
+
     // The card's 80 columns for a screen reader: "Spalte N" with the
     // character punched in it and its holes.
     QList<ui::AccessiblePart> cardColumns() const;
 
     PunchCard card_;
     ui::PaintBox *PB3_ = nullptr;
+    ui::BoardCursor *cursor_ = nullptr;
     QLineEdit *Edit1_ = nullptr;
 };

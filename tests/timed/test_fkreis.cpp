@@ -6,8 +6,10 @@
 #include "app/uergebnis.h"
 #include "testsupport.h"
 #include "timed/U_fkreis.h"
+#include "ui/boardcursor.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -67,6 +69,39 @@ protected:
     }
 
     void clickAt(QPoint p) { QTest::mouseClick(pb1, Qt::LeftButton, {}, p); }
+
+    // A key as the keyboard gives it: to the widget that has the focus.
+    void key(Qt::Key k)
+    {
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, k);
+    }
+
+    // Arrows until the cursor stands on a circle (the first one only shows it).
+    void arrowsTo(int column, int row)
+    {
+        ui::BoardCursor *cursor = window->cursor();
+        if (!cursor->isShown())
+            key(Qt::Key_Up);
+        while (cursor->column() < column)
+            key(Qt::Key_Right);
+        while (cursor->column() > column)
+            key(Qt::Key_Left);
+        while (cursor->row() < row)
+            key(Qt::Key_Down);
+        while (cursor->row() > row)
+            key(Qt::Key_Up);
+    }
+
+    QPoint changedCell() const
+    {
+        for (int i = 1; i <= 6; ++i)
+            for (int j = 1; j <= 6; ++j)
+                if (window->test().isChanged(i, j))
+                    return QPoint(i, j);
+        return {};
+    }
 
     void tickAt(qint64 ms)
     {
@@ -243,6 +278,59 @@ TEST_F(FkreisWindow, TenFindsWin)
     EXPECT_TRUE(IsDoorSolved(13));
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(timer->isActive());
+}
+
+// The same test with the keyboard alone: the circles have the focus from the
+// opening, the arrows bring the cursor to the changed circle and Space or
+// Enter clicks it; a key on a wrong circle, like a wrong click, costs nothing.
+TEST_F(FkreisWindow, TenFindsWithKeysOnly)
+{
+    EXPECT_EQ(QApplication::focusWidget(), pb1);
+    EXPECT_FALSE(window->cursor()->isShown());
+    for (int pair = 1; pair <= 10; ++pair) {
+        ASSERT_EQ(l8->text(), QString::number(pair));
+        ASSERT_TRUE(messages.messages.isEmpty());
+        clock.monotonic += 15'000;
+        window->Timer1Timer();
+
+        const QPoint changed = changedCell();
+        const QPoint miss(changed.x() == 6 ? 5 : changed.x() + 1, changed.y());
+        arrowsTo(miss.x(), miss.y());
+        key(Qt::Key_Space);
+        ASSERT_EQ(window->test().pairNumber(), pair) << "a wrong circle counts nothing";
+
+        arrowsTo(changed.x(), changed.y());
+        if (pair == 1) {
+            // The frame stands around the circle under the cursor; the circle shows.
+            const QImage shown = testing_support::grab(pb1);
+            const QPoint c = centreOf(Side::Right, changed.x(), changed.y());
+            const int S = geometry().S;
+            EXPECT_EQ(pixelAt(shown, c.x() - S, c.y()), ui::clBlack);
+            EXPECT_EQ(pixelAt(shown, c.x() + S, c.y()), ui::clBlack);
+            EXPECT_EQ(pixelAt(shown, c.x(), c.y()),
+                      ColourCircleTest::shadeColour(1, window->test().shade(Side::Right, changed.x(), changed.y())));
+        }
+        key(pair % 2 ? Qt::Key_Space : Qt::Key_Return);
+    }
+    EXPECT_EQ(messages.messages, QStringList{kWon});
+    EXPECT_TRUE(IsDoorSolved(13));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(timer->isActive());
+}
+
+// A screen reader hears the circle the cursor stands on.
+TEST_F(FkreisWindow, TheCursorsCircleIsTheFocusedPart)
+{
+    timer->stop();
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(pb1);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->childCount(), 36);
+    EXPECT_EQ(board->focusChild(), nullptr);
+    arrowsTo(3, 2);
+    QAccessibleInterface *focused = board->focusChild();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->text(QAccessible::Name), QStringLiteral("Zeile 2, Spalte 3"));
+    EXPECT_EQ(focused->rect().center(), pb1->mapToGlobal(centreOf(Side::Right, 3, 2)));
 }
 
 } // namespace

@@ -126,28 +126,56 @@ TEST(FkreisRules, GeometryAtTheWindowsSize)
 }
 
 // Each circle of the right pattern answers to the 2S square around its
-// centre; on a border exactly half way the even neighbour of the rounding wins.
+// centre. The whole value (x - xR + 5S) / 2S + 1 is rounded, halves to the
+// even neighbour: on the one-pixel lines half way between two circles
+// (x = 426, 480, ..., 750 and y = 43, 97, ..., 367) the even one takes the
+// click, and the lines before the first circle and after the last belong to
+// none.
 TEST(FkreisRules, HitTestOfTheRightPattern)
 {
     const CircleGeometry g = CircleGeometry::forArea(784, 410);
-    const int S = g.S, x = g.xRight, y = g.yCentre;
+    ASSERT_EQ(g.xRight, 588);
+    ASSERT_EQ(g.yCentre, 205);
+    ASSERT_EQ(g.S, 27);
     struct Case {
         int px, py;
         int column, row; // 0: no circle
     };
     const Case cases[] = {
-        {x - 5 * S, y - 5 * S, 1, 1},
-        {x + 5 * S, y + 5 * S, 6, 6},
-        {x - S, y + S, 3, 4},
-        {x - 4 * S, y + S, 1, 4},     // 0.5 -> 0: column 1
-        {x - 2 * S, y + S, 3, 4},     // 1.5 -> 2: column 3
-        {x - 6 * S, y + S, 1, 4},     // -0.5 -> 0: still column 1
-        {x - S, y, 3, 3},             // between rows 3 and 4: 2.5 -> 2, row 3
-        {x - S, y + 2 * S, 3, 5},     // between rows 4 and 5: 3.5 -> 4, row 5
-        {x - 7 * S, y + S, 0, 0},     // -1: outside
-        {x + 6 * S + 1, y + S, 0, 0}, // beyond column 6
-        {x, y - 7 * S, 0, 0},
-        {g.xLeft, y + S, 0, 0},       // the left pattern never answers
+        // circle centres
+        {453, 70, 1, 1},
+        {723, 340, 6, 6},
+        {561, 232, 3, 4},
+        // the half-way columns on row 4 (y = 232): 0.5, 1.5, ..., 6.5
+        {426, 232, 0, 0},
+        {480, 232, 2, 4},
+        {534, 232, 2, 4},
+        {588, 232, 4, 4},
+        {642, 232, 4, 4},
+        {696, 232, 6, 4},
+        {750, 232, 6, 4},
+        // the half-way rows in column 3 (x = 561)
+        {561, 43, 0, 0},
+        {561, 97, 3, 2},
+        {561, 151, 3, 2},
+        {561, 205, 3, 4},
+        {561, 259, 3, 4},
+        {561, 313, 3, 6},
+        {561, 367, 3, 6},
+        // the middle of the pattern lies on both half-way lines
+        {588, 205, 4, 4},
+        // one pixel off a half-way line rounds plainly
+        {427, 232, 1, 4},
+        {479, 232, 1, 4},
+        {535, 232, 3, 4},
+        {749, 232, 6, 4},
+        {751, 232, 0, 0},
+        {561, 44, 3, 1},
+        {561, 368, 0, 0},
+        // far outside, and the left pattern, which never answers
+        {399, 232, 0, 0},
+        {588, 16, 0, 0},
+        {g.xLeft, 232, 0, 0},
     };
     for (const Case &c : cases) {
         const auto cell = g.rightCellAt(c.px, c.py);

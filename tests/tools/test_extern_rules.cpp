@@ -2,6 +2,7 @@
 // holes, blanks, and the card's geometry.
 #include "tools/extern_rules.h"
 
+#include <QPoint>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -124,6 +125,85 @@ TEST(ExternRules, TheTargetOnlyFromColumnOneWithNothingAfter)
     EXPECT_FALSE(card.isTarget());
     EXPECT_TRUE(card.punch(39, 1));
     EXPECT_TRUE(card.isTarget());
+}
+
+// Moves are holes punched or filled: undo takes them back one by one to the
+// card as it opened, naming where each happened (column, card row from the
+// top), and redo makes them again. A click that leaves the text as it was
+// is no move.
+TEST(ExternRules, UndoAndRedoTakeHolesBackAndMakeThemAgain)
+{
+    struct Move {
+        int column;
+        int row; // as a click names rows
+    };
+    struct Case {
+        const char *what;
+        QList<Move> clicks;
+        int moves;
+    };
+    const Case cases[] = {
+        {"one hole beyond the text", {{30, 1}}, 1},
+        {"a column through three characters and blank", {{30, 1}, {30, -2}, {30, 2}}, 3},
+        {"holes in several columns", {{14, 3}, {1, 5}, {30, 9}, {14, 3}, {25, -1}}, 5},
+        {"row 12 alone spells nothing in a blank column", {{40, -2}, {40, 1}, {40, -2}}, 2},
+        {"the last column shortens the text", {{25, 3}, {24, 1}, {23, 0}}, 3},
+    };
+    for (const Case &c : cases) {
+        PunchCard card;
+        QStringList texts{card.text()};
+        QList<QPoint> places;
+        for (const Move &m : c.clicks)
+            if (card.punch(m.column, m.row)) {
+                texts.append(card.text());
+                places.append(QPoint(m.column, PunchCard::cardRow(m.row)));
+            }
+        ASSERT_EQ(places.size(), c.moves) << c.what;
+        EXPECT_FALSE(card.canRedo()) << c.what;
+
+        for (int k = c.moves - 1; k >= 0; --k) {
+            const auto where = card.undo();
+            ASSERT_TRUE(where.has_value()) << c.what << " undo " << k;
+            EXPECT_EQ(QPoint(where->column, where->row), places[k]) << c.what;
+            EXPECT_EQ(card.text(), texts[k]) << c.what;
+        }
+        EXPECT_EQ(card.text(), PunchCard::startText()) << c.what;
+        EXPECT_FALSE(card.undo().has_value()) << c.what << ": nothing before the opening";
+
+        for (int k = 0; k < c.moves; ++k) {
+            const auto where = card.redo();
+            ASSERT_TRUE(where.has_value()) << c.what << " redo " << k;
+            EXPECT_EQ(QPoint(where->column, where->row), places[k]) << c.what;
+            EXPECT_EQ(card.text(), texts[k + 1]) << c.what;
+        }
+        EXPECT_FALSE(card.redo().has_value()) << c.what;
+    }
+}
+
+TEST(ExternRules, ANewMoveDropsTheRedoAndTheMadeCardStays)
+{
+    PunchCard card;
+    card.punch(30, 1);
+    card.punch(31, 2);
+    ASSERT_TRUE(card.undo().has_value());
+    ASSERT_TRUE(card.canRedo());
+    card.punch(5, 5);
+    EXPECT_FALSE(card.canRedo());
+    EXPECT_FALSE(card.redo().has_value());
+    const QString after = card.text();
+    ASSERT_TRUE(card.undo().has_value());
+    EXPECT_EQ(card.text(), QStringLiteral("KNOBELFENSTER, 17.12.2013    1"));
+    ASSERT_TRUE(card.redo().has_value());
+    EXPECT_EQ(card.text(), after);
+
+    // The last hole makes the card: from then on nothing is taken back.
+    card.setText(PunchCard::targetText() + QStringLiteral(" 1"));
+    ASSERT_TRUE(card.punch(39, 1));
+    ASSERT_TRUE(card.isTarget());
+    EXPECT_FALSE(card.canUndo());
+    EXPECT_FALSE(card.undo().has_value());
+    EXPECT_FALSE(card.redo().has_value());
+    EXPECT_EQ(card.text(), PunchCard::targetText());
 }
 
 TEST(ExternRules, GeometryAtTheWindowsSize)

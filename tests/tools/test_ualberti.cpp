@@ -7,6 +7,7 @@
 #include "tools/ualberti.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -70,6 +71,17 @@ protected:
             QTest::mouseMove(pb11, diskPoint(fromDegrees + byDegrees * k / steps, radius));
         QTest::mouseRelease(pb11, Qt::LeftButton, {}, diskPoint(fromDegrees + byDegrees, radius));
     }
+
+    // A key as the keyboard gives it: to the widget that has the focus.
+    void key(Qt::Key k)
+    {
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, k);
+    }
+
+    int outerPlace() const { return CipherDisk::place(window->disk().OuterAngle); }
+    int innerPlace() const { return CipherDisk::place(window->disk().InnerAngle); }
 
     testing_support::MessageRecorder messages;
     std::unique_ptr<TForm3> window;
@@ -329,6 +341,94 @@ TEST_F(AlbertiWindow, TurnReadTypeAndWin)
     EXPECT_EQ(messages.messages, QStringList{QStringLiteral("Weisheit gefunden!")});
     EXPECT_TRUE(IsDoorSolved(8));
     EXPECT_FALSE(window->isVisible());
+}
+
+// The arrows turn the rings one place each, through the same mouse handlers
+// as a drag: Left and Right the inner ring, Up and Down the outer one,
+// clockwise with Right and Up. The picture turns with them.
+TEST_F(AlbertiWindow, ArrowsTurnTheRingsOnePlace)
+{
+    EXPECT_EQ(QApplication::focusWidget(), pb11);
+    struct Step {
+        Qt::Key key;
+        int outer, inner; // places after the key
+    };
+    const Step steps[] = {
+        {Qt::Key_Right, 0, 1}, {Qt::Key_Right, 0, 2},  {Qt::Key_Left, 0, 1},  {Qt::Key_Left, 0, 0},
+        {Qt::Key_Left, 0, 23}, {Qt::Key_Up, 1, 23},    {Qt::Key_Down, 0, 23}, {Qt::Key_Down, 23, 23},
+        {Qt::Key_Space, 23, 23}, {Qt::Key_Up, 0, 23},  {Qt::Key_Right, 0, 0},
+    };
+    for (const Step &s : steps) {
+        key(s.key);
+        EXPECT_EQ(outerPlace(), s.outer) << int(s.key);
+        EXPECT_EQ(innerPlace(), s.inner) << int(s.key);
+        EXPECT_EQ(window->disk().DragRing, CipherDisk::NoRing);
+        // Resting exactly on a place, as a released drag leaves a ring.
+        EXPECT_EQ(window->disk().OuterAngle, CipherDisk::snapped(window->disk().OuterAngle));
+        EXPECT_EQ(window->disk().InnerAngle, CipherDisk::snapped(window->disk().InnerAngle));
+    }
+
+    key(Qt::Key_Up);
+    key(Qt::Key_Up);
+    key(Qt::Key_Up);
+    const QImage turned = pb11->lastImage();
+    const QPoint line = diskPoint(45, 150); // the outer ring's line 3 places on
+    EXPECT_EQ(pixelAt(turned, line.x(), line.y()), ui::clMaroon);
+
+    // A screen reader hears the ring just turned.
+    QAccessibleInterface *disk = QAccessible::queryAccessibleInterface(pb11);
+    QAccessibleInterface *focused = disk->focusChild();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->text(QAccessible::Name), QStringLiteral("Äußerer Ring"));
+    EXPECT_EQ(focused->text(QAccessible::Value), QStringLiteral("um 3 Plätze im Uhrzeigersinn gedreht"));
+    key(Qt::Key_Left);
+    EXPECT_EQ(disk->focusChild()->text(QAccessible::Name), QStringLiteral("Innerer Ring"));
+}
+
+// The whole door with the keyboard alone: turn the rings until the line
+// reads as the saying, Tab to the answer field, type it, Tab to "Kontrolle"
+// and press Enter.
+TEST_F(AlbertiWindow, TurnTypeAndWinWithKeysOnly)
+{
+    // The relative turn that deciphers the line, found with the rules.
+    int turn = -1;
+    for (int k = 0; k < 24 && turn < 0; ++k) {
+        CipherDisk d;
+        d.OuterAngle = k * kPi / 12;
+        if (CipherDisk::isWisdom(d.decipher(CipherDisk::cipherLine())))
+            turn = k;
+    }
+    ASSERT_GE(turn, 0);
+
+    // Some turns of each ring, ending the outer ring `turn` places ahead of the inner.
+    key(Qt::Key_Left);
+    key(Qt::Key_Left);
+    for (int k = 0; k < turn - 2; ++k)
+        key(Qt::Key_Up);
+    EXPECT_EQ(window->relativeTurn(), turn);
+    const QString read = window->disk().decipher(CipherDisk::cipherLine());
+    ASSERT_TRUE(CipherDisk::isWisdom(read)) << read.toStdString();
+
+    key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), memo);
+    QTest::keyClicks(QApplication::focusWidget(), read);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), check);
+    EXPECT_TRUE(messages.messages.isEmpty());
+    key(Qt::Key_Return);
+    EXPECT_EQ(messages.messages, QStringList{QStringLiteral("Weisheit gefunden!")});
+    EXPECT_TRUE(IsDoorSolved(8));
+    EXPECT_FALSE(window->isVisible());
+}
+
+// Enter on the disk presses "Kontrolle", the default button, as before.
+TEST_F(AlbertiWindow, EnterOnTheDiskPressesKontrolle)
+{
+    ASSERT_EQ(QApplication::focusWidget(), pb11);
+    key(Qt::Key_Return);
+    EXPECT_EQ(messages.messages, QStringList{QStringLiteral("Das ist keine Weisheit!")});
+    EXPECT_EQ(outerPlace(), 0);
+    EXPECT_EQ(innerPlace(), 0);
 }
 
 } // namespace

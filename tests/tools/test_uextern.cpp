@@ -3,8 +3,10 @@
 #include "app/uergebnis.h"
 #include "testsupport.h"
 #include "tools/uextern.h"
+#include "ui/boardcursor.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMap>
 #include <QQueue>
@@ -67,6 +69,38 @@ protected:
     }
 
     void click(int column, int row) { QTest::mouseClick(pb3, Qt::LeftButton, {}, holeCentre(column, row)); }
+
+    // A key as the keyboard gives it: to the widget that has the focus.
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, k, modifiers);
+    }
+
+    // Arrows until the cursor stands on a hole (row as a click names it);
+    // the first arrow only shows the cursor.
+    void arrowsTo(int column, int row)
+    {
+        ui::BoardCursor *cursor = window->cursor();
+        const int cardRow = PunchCard::cardRow(row);
+        if (!cursor->isShown())
+            key(Qt::Key_Right);
+        while (cursor->column() < column)
+            key(Qt::Key_Right);
+        while (cursor->column() > column)
+            key(Qt::Key_Left);
+        while (cursor->row() < cardRow)
+            key(Qt::Key_Down);
+        while (cursor->row() > cardRow)
+            key(Qt::Key_Up);
+    }
+
+    bool punchedAt(int column, int row)
+    {
+        const QPoint c = holeCentre(column, row);
+        return pixelAt(pb3->render(), c.x() - 4, c.y() - 7) == ui::clBlack;
+    }
 
     testing_support::MessageRecorder messages;
     std::unique_ptr<Tfextern> window;
@@ -210,6 +244,137 @@ TEST_F(ExternWindow, PunchFritzsCardAndWin)
     EXPECT_EQ(messages.messages, QStringList{QStringLiteral("Die Lochkarte wurde erstellt!")});
     EXPECT_TRUE(IsDoorSolved(17));
     EXPECT_FALSE(window->isVisible());
+}
+
+// Fritz's card with the keyboard alone: the card has the focus from the
+// opening, the arrows bring the cursor to each hole, Space or Enter punches.
+TEST_F(ExternWindow, PunchFritzsCardWithKeysOnly)
+{
+    EXPECT_EQ(QApplication::focusWidget(), pb3);
+    const QString target = PunchCard::targetText();
+    int punches = 0;
+    for (int column = 1; column <= 80; ++column) {
+        const QString now = edit1->text().leftJustified(80);
+        const QChar want = column <= target.size() ? target[column - 1] : QLatin1Char(' ');
+        for (int row : clicksBetween(now[column - 1], want)) {
+            ASSERT_TRUE(messages.messages.isEmpty()) << "column " << column;
+            arrowsTo(column, row);
+            ASSERT_EQ(window->cursor()->column(), column);
+            key(++punches % 2 ? Qt::Key_Space : Qt::Key_Return);
+        }
+    }
+    EXPECT_EQ(edit1->text(), target);
+    QTRY_COMPARE_WITH_TIMEOUT(messages.messages.size(), 1, 2000);
+    EXPECT_EQ(messages.messages, QStringList{QStringLiteral("Die Lochkarte wurde erstellt!")});
+    EXPECT_TRUE(IsDoorSolved(17));
+    EXPECT_FALSE(window->isVisible());
+}
+
+// The cursor: stops at the card's edges (column 1 to 80, row 12 at the top to
+// row 9), shows around its hole, and a screen reader hears its column and row.
+TEST_F(ExternWindow, TheCursorWalksTheCardAndIsHeard)
+{
+    ui::BoardCursor *cursor = window->cursor();
+    key(Qt::Key_Up);
+    EXPECT_EQ(QPoint(cursor->column(), cursor->row()), QPoint(1, 1));
+    key(Qt::Key_Left);
+    key(Qt::Key_Up);
+    EXPECT_EQ(QPoint(cursor->column(), cursor->row()), QPoint(1, 1)) << "row 12 of column 1 is the corner";
+    for (int k = 0; k < 90; ++k)
+        key(Qt::Key_Right);
+    for (int k = 0; k < 14; ++k)
+        key(Qt::Key_Down);
+    EXPECT_EQ(QPoint(cursor->column(), cursor->row()), QPoint(80, 12));
+
+    const QImage shown = testing_support::grab(pb3);
+    const QPoint c = holeCentre(80, 9);
+    EXPECT_EQ(pixelAt(shown, c.x() - 5, c.y()), ui::clBlack);
+    EXPECT_EQ(pixelAt(shown, c.x() + 5, c.y()), ui::clBlack);
+    EXPECT_EQ(pixelAt(shown, c.x(), c.y() - 8), ui::clBlack);
+
+    QAccessibleInterface *card = QAccessible::queryAccessibleInterface(pb3);
+    arrowsTo(14, -2);
+    QAccessibleInterface *focused = card->focusChild();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->text(QAccessible::Name), QStringLiteral("Spalte 14, Zeile 12"));
+    EXPECT_EQ(focused->text(QAccessible::Value), QStringLiteral("„,“, Löcher 12, 3 und 8"));
+    arrowsTo(14, 3);
+    EXPECT_EQ(card->focusChild()->text(QAccessible::Name), QStringLiteral("Spalte 14, Zeile 3"));
+    key(Qt::Key_Space); // "," without row 3 is "H"
+    EXPECT_EQ(card->focusChild()->text(QAccessible::Value), QStringLiteral("„H“, Löcher 12 und 8"));
+    EXPECT_EQ(card->child(12)->text(QAccessible::Name), QStringLiteral("Spalte 13"));
+
+    // A mouse press takes the cursor away.
+    click(2, 2);
+    EXPECT_FALSE(cursor->isShown());
+    EXPECT_EQ(card->child(13)->text(QAccessible::Name), QStringLiteral("Spalte 14"));
+}
+
+// Ctrl+Z takes holes back, the last first, and the cursor goes to each;
+// Ctrl+Y and Ctrl+Shift+Z punch them again. After the card is made, nothing
+// is taken back.
+TEST_F(ExternWindow, UndoAndRedoOfHoles)
+{
+    ui::BoardCursor *cursor = window->cursor();
+    arrowsTo(30, 1);
+    key(Qt::Key_Space);
+    click(30, -2); // with the mouse too
+    arrowsTo(14, 3);
+    key(Qt::Key_Space);
+    ASSERT_EQ(edit1->text(), QStringLiteral("KNOBELFENSTERH 17.12.2013    A"));
+    ASSERT_FALSE(punchedAt(14, 3));
+    ASSERT_TRUE(punchedAt(30, -2));
+
+    arrowsTo(70, 9); // away from the moves
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit1->text(), QStringLiteral("KNOBELFENSTER, 17.12.2013    A"));
+    EXPECT_TRUE(punchedAt(14, 3)) << "the hole is back in the picture";
+    EXPECT_EQ(QPoint(cursor->column(), cursor->row()), QPoint(14, PunchCard::cardRow(3)));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit1->text(), QStringLiteral("KNOBELFENSTER, 17.12.2013    1"));
+    EXPECT_FALSE(punchedAt(30, -2));
+    EXPECT_EQ(QPoint(cursor->column(), cursor->row()), QPoint(30, PunchCard::cardRow(-2)));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    key(Qt::Key_Z, Qt::ControlModifier); // nothing before the opening
+    EXPECT_EQ(edit1->text(), PunchCard::startText());
+    EXPECT_FALSE(punchedAt(30, 1));
+
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(edit1->text(), QStringLiteral("KNOBELFENSTER, 17.12.2013    1"));
+    EXPECT_TRUE(punchedAt(30, 1));
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(edit1->text(), QStringLiteral("KNOBELFENSTER, 17.12.2013    A"));
+    EXPECT_TRUE(punchedAt(30, -2));
+    EXPECT_EQ(QPoint(cursor->column(), cursor->row()), QPoint(30, PunchCard::cardRow(-2)));
+
+    // A new hole drops what was undone.
+    click(5, 5);
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(edit1->text(), QStringLiteral("KNOB LFENSTER, 17.12.2013    A"));
+    EXPECT_FALSE(window->card().canRedo());
+    EXPECT_TRUE(messages.messages.isEmpty());
+}
+
+// While the message of the made card is open, the undo keys take nothing back.
+TEST_F(ExternWindow, TheMadeCardIsNotTakenBack)
+{
+    const QString target = PunchCard::targetText();
+    QString whileOpen;
+    messages.whileOpen = [&](const QString &) {
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+        window->undoMove();
+        whileOpen = edit1->text();
+    };
+    for (int column = 1; column <= 80; ++column) {
+        const QString now = edit1->text().leftJustified(80);
+        const QChar want = column <= target.size() ? target[column - 1] : QLatin1Char(' ');
+        for (int row : clicksBetween(now[column - 1], want))
+            click(column, row);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(messages.messages.size(), 1, 2000);
+    EXPECT_EQ(whileOpen, target);
+    EXPECT_EQ(edit1->text(), target);
+    EXPECT_TRUE(IsDoorSolved(17));
 }
 
 TEST_F(ExternWindow, AnotherTextMarksNothing)
