@@ -290,15 +290,17 @@ void Tfmathsudoku::arrowTo(int dx, int dy)
 {
     if (inputLocked())
         return;
-    int column = selColumn_ >= 1 ? selColumn_ : 1;
-    int row = selRow_ >= 1 ? selRow_ : 1;
-    if (cursor_->isShown() && !Panel21->isVisible()) {
+    // From the cell whose editor is open, else from the cursor; the first
+    // arrow opens the cell chosen last (A1 at first), where the cursor appears.
+    const bool editorOpen = Panel21->isVisible();
+    const bool step = editorOpen || cursor_->isShown();
+    int column = std::max(selColumn_, 1);
+    int row = std::max(selRow_, 1);
+    if (!editorOpen && cursor_->isShown()) {
         column = cursor_->column();
         row = cursor_->row();
     }
-    const bool editorOpen = Panel21->isVisible() && column == selColumn_ && row == selRow_;
-    // The first arrow opens the chosen cell itself, where the cursor appears.
-    if (cursor_->isShown() || editorOpen) {
+    if (step) {
         column = std::clamp(column + dx, 1, 9);
         row = std::clamp(row + dy, 1, 9);
     }

@@ -81,8 +81,8 @@ private:
     void boardChanged();
     void hideEditor();
     void setStatus(const QString &text);
-    // Chooses the cell dx, dy from the chosen one (the cursor's while it
-    // shows) and opens its editor, as a click on it does.
+    // Chooses the cell dx, dy from the one being edited (else the cursor's)
+    // and opens its editor, as a click on it does.
     void arrowTo(int dx, int dy);
     void undoMove();
     void redoMove();
