@@ -30,6 +30,7 @@ const QStringList &LampBoard::levelList()
 
 void LampBoard::readLevel(const QStringList &levelLines)
 {
+    history_.clear();
     kind_ = Grid{};
     lamp_ = Grid{};
     light_ = Grid{};
@@ -77,14 +78,36 @@ bool LampBoard::press(int column, int row)
     if (!inside(column, row) || !isWhite(column, row))
         return false;
     int &lamp = lamp_[idx(column)][idx(row)];
-    if (lamp)
-        lamp = 0;
-    else if (!isLit(column, row))
-        lamp = 1;
-    else
+    if (!lamp && isLit(column, row))
         return false;
+    history_.record(lamp_, {column, row});
+    lamp = lamp ? 0 : 1;
     recomputeLight();
     return true;
+}
+
+std::optional<HistoryPlace> LampBoard::undo()
+{
+    if (isSolved())
+        return std::nullopt;
+    auto step = history_.undo(lamp_);
+    if (!step)
+        return std::nullopt;
+    lamp_ = step->state;
+    recomputeLight();
+    return step->where;
+}
+
+std::optional<HistoryPlace> LampBoard::redo()
+{
+    if (isSolved())
+        return std::nullopt;
+    auto step = history_.redo(lamp_);
+    if (!step)
+        return std::nullopt;
+    lamp_ = step->state;
+    recomputeLight();
+    return step->where;
 }
 
 void LampBoard::recomputeLight()

@@ -13,6 +13,11 @@
 // The level list: line 1 "[", lines 2..11 the board columns 1..10, each read
 // from the top: "x" white, "o" white where the solution has a lamp, "0".."4"
 // a numbered black cell, "s" (or anything else) a plain black cell.
+//
+// A move is a lamp placed or taken away. Undo takes moves back one by one to
+// the last reset and redo makes them again; a solved room keeps its lamps.
+#include "app/history.h"
+
 #include <QStringList>
 #include <array>
 #include <cstddef>
@@ -41,6 +46,14 @@ public:
     bool press(int column, int row);
     bool isSolved() const;
 
+    // Takes the last move back, or makes the last move taken back again: the
+    // cell where that move happened, or nothing when there is none or the
+    // room is solved.
+    std::optional<HistoryPlace> undo();
+    std::optional<HistoryPlace> redo();
+    bool canUndo() const { return !isSolved() && history_.canUndo(); }
+    bool canRedo() const { return !isSolved() && history_.canRedo(); }
+
     int kind(int column, int row) const { return kind_[idx(column)][idx(row)]; }
     bool isWhite(int column, int row) const { return kind(column, row) >= kWhite; }
     bool hasLamp(int column, int row) const { return lamp_[idx(column)][idx(row)] != 0; }
@@ -59,4 +72,6 @@ private:
     Grid kind_{};
     Grid lamp_{};
     Grid light_{};
+    // The lamps before each move.
+    MoveHistory<Grid> history_;
 };

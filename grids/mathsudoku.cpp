@@ -159,6 +159,8 @@ void MathSudoku::reset(const QStringList &levelLines)
     shuffleGivens();
     for (auto &column : p1Feld)
         column.fill(kFull);
+    history_.clear();
+    won_ = false;
 }
 
 QString MathSudoku::cleanEntry(const QString &text)
@@ -170,9 +172,46 @@ QString MathSudoku::cleanEntry(const QString &text)
     return kept;
 }
 
-void MathSudoku::store(int column, int row, const QString &text)
+bool MathSudoku::store(int column, int row, const QString &text)
 {
-    p1Feld[std::size_t(column)][std::size_t(row)] = cleanEntry(text);
+    const QString kept = cleanEntry(text);
+    QString &cellText = p1Feld[std::size_t(column)][std::size_t(row)];
+    if (cellText == kept)
+        return false;
+    history_.record(p1Feld, {column + 1, row + 1});
+    cellText = kept;
+    return true;
+}
+
+MathSudoku::Verdict MathSudoku::enter(int column, int row, const QString &text)
+{
+    store(column, row, text);
+    const Verdict verdict = check();
+    if (verdict == Verdict::Solved)
+        won_ = true;
+    return verdict;
+}
+
+std::optional<HistoryPlace> MathSudoku::undo()
+{
+    if (won_)
+        return std::nullopt;
+    auto step = history_.undo(p1Feld);
+    if (!step)
+        return std::nullopt;
+    p1Feld = step->state;
+    return step->where;
+}
+
+std::optional<HistoryPlace> MathSudoku::redo()
+{
+    if (won_)
+        return std::nullopt;
+    auto step = history_.redo(p1Feld);
+    if (!step)
+        return std::nullopt;
+    p1Feld = step->state;
+    return step->where;
 }
 
 namespace {
@@ -217,6 +256,7 @@ bool MathSudoku::placedIn(int column, int row, QChar digit) const
 
 void MathSudoku::hint()
 {
+    const SudokuGrid before = p1Feld;
     for (int c = 0; c < 9; ++c) {
         for (int r = 0; r < 9; ++r) {
             if (cell(c, r).size() == 1)
@@ -235,4 +275,6 @@ void MathSudoku::hint()
                 p1Feld[std::size_t(c)][std::size_t(r)] = candidates;
         }
     }
+    if (p1Feld != before)
+        history_.record(before);
 }

@@ -152,12 +152,14 @@ void Tpyram::D1Click()
     newTask();
 }
 
-void Tpyram::hideEvent(QHideEvent *e)
+void Tpyram::done(int result)
 {
-    // Closing the window ends a search that is still running.
+    // Closing the window ends a search that is still running. Only a close
+    // comes here: a minimise hides the window as well, but the search must
+    // finish then, or the window would come back without a task.
     if (building_)
         stopSearch_ = true;
-    ui::PuzzleWindow::hideEvent(e);
+    ui::PuzzleWindow::done(result);
 }
 
 void Tpyram::newTask()
@@ -179,6 +181,7 @@ void Tpyram::newTask()
     building_ = false;
     if (!built)
         return; // the window closed while the task was being built
+    hasTask_ = true;
 
     for (int i = 0; i < NumberPyramid::kCells; ++i) {
         ui::TAlignEdit *field = ce_[std::size_t(i)];
@@ -198,7 +201,7 @@ void Tpyram::newTask()
 
 void Tpyram::Edit1Change()
 {
-    if (building_ || inputLocked())
+    if (building_ || !hasTask_ || inputLocked())
         return;
     QStringList texts;
     for (const ui::TAlignEdit *field : ce_)

@@ -10,7 +10,8 @@
 //
 // The task search lets pending events run every 10,000 masks. While a task
 // is being built, "Neue Aufgabe" and the win test do nothing, and closing
-// the window ends the search.
+// the window ends the search; a minimise (which hides the window too) lets
+// it run on, so the window comes back with its task.
 //
 // NumberPyramid (ppyram_rules.h) holds the rules; paintPyramid draws the
 // board; Tpyram is the window.
@@ -59,9 +60,10 @@ public:
     // the top and fields from the left, both from 1.
     static QString fieldName(int cell);
 
+    void done(int result) override;
+
 protected:
     void formActivate() override;
-    void hideEvent(QHideEvent *e) override;
 
 private:
     void newTask();
@@ -70,6 +72,8 @@ private:
     NumberPyramid pyramid_;
     bool building_ = false;
     bool stopSearch_ = false;
+    // A task has been built: until then the values are no task to win.
+    bool hasTask_ = false;
 
     QWidget *p5_;
     QWidget *p3_;

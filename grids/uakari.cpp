@@ -1,6 +1,7 @@
 #include "grids/uakari.h"
 
 #include "app/random.h"
+#include "ui/boardcursor.h"
 #include "ui/numbers.h"
 #include "ui/pictures.h"
 #include "ui/platform.h"
@@ -154,19 +155,55 @@ Tfakari::Tfakari()
     pb1->onMouseDown = [this](const ui::Mouse &m) { pb1MouseDown(m); };
     ui::setAccessibleParts(pb1, QStringLiteral("Geschenkelager"),
                            [this] { return lampCellParts(board_, pb1->width(), pb1->height()); });
+
+    // The keyboard: a cursor over the cells, whose Space and Enter press the
+    // cell as the mouse does; the parts are the cells row by row, as the
+    // cursor counts them.
+    cursor_ = new ui::BoardCursor(pb1, LampBoard::kSize, LampBoard::kSize, [this](int column, int row) {
+        const LampGeometry g = LampGeometry::forArea(pb1->width(), pb1->height());
+        return QRect(g.left + (column - 1) * g.cell, g.top + (row - 1) * g.cell, g.cell, g.cell);
+    });
+    addUndoKeys([this] { undoMove(); }, [this] { redoMove(); });
 }
 
 void Tfakari::formActivate()
 {
     SeedFromClock();
     reset();
+    pb1->setFocus(Qt::OtherFocusReason);
 }
 
 void Tfakari::reset()
 {
     board_.reset(ListBox1);
+    boardChanged();
+}
+
+void Tfakari::boardChanged()
+{
     pb1->paintNow();
     ui::accessiblePartsChanged(pb1);
+    cursor_->update(); // a screen reader hears the cell under the cursor anew
+}
+
+void Tfakari::undoMove()
+{
+    if (inputLocked())
+        return;
+    if (const auto where = board_.undo()) {
+        cursor_->follow(where->column, where->row);
+        boardChanged();
+    }
+}
+
+void Tfakari::redoMove()
+{
+    if (inputLocked())
+        return;
+    if (const auto where = board_.redo()) {
+        cursor_->follow(where->column, where->row);
+        boardChanged();
+    }
 }
 
 void Tfakari::D2Click() { reset(); }
@@ -181,7 +218,8 @@ void Tfakari::pb1MouseDown(const ui::Mouse &m)
         return;
     const LampGeometry g = LampGeometry::forArea(pb1->width(), pb1->height());
     const bool changed = board_.press(ui::floorDiv(m.x - g.left, g.cell) + 1, ui::floorDiv(m.y - g.top, g.cell) + 1);
-    pb1->paintNow();
     if (changed)
-        ui::accessiblePartsChanged(pb1);
+        boardChanged();
+    else
+        pb1->paintNow();
 }

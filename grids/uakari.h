@@ -8,6 +8,11 @@
 // white cell is lit and every number is met, the room is solved. Each reset
 // shows the one level turned or mirrored into one of its eight orientations.
 //
+// Keys: the board has the focus when the window opens; the arrows move a
+// cursor over the cells and Space or Enter presses the cursor's cell as a
+// click does. Ctrl+Z takes the last lamp move back, Ctrl+Y or Ctrl+Shift+Z
+// makes it again, back to the last reset; the cursor follows.
+//
 // LampBoard (lampboard.h) holds the rules; paintLampBoard draws a board;
 // Tfakari is the window, won at the first paint that shows a solved room.
 #include "grids/lampboard.h"
@@ -18,6 +23,10 @@
 #include <QStringList>
 
 class QPushButton;
+
+namespace ui {
+class BoardCursor;
+}
 
 // Cell size and board corner for a paint area.
 struct LampGeometry {
@@ -45,6 +54,7 @@ public:
     void pb1MouseDown(const ui::Mouse &m);
 
     const LampBoard &board() const { return board_; }
+    ui::BoardCursor *cursor() const { return cursor_; }
 
     // The story and rules text of the memo M1.
     static const QStringList &infoLines();
@@ -54,6 +64,9 @@ protected:
 
 private:
     void reset();
+    void undoMove();
+    void redoMove();
+    void boardChanged();
 
     LampBoard board_;
     QStringList ListBox1;
@@ -63,4 +76,5 @@ private:
     ui::Memo *M1;
     ui::PictureBox *I1;
     ui::PaintBox *pb1;
+    ui::BoardCursor *cursor_;
 };

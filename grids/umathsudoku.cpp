@@ -2,6 +2,7 @@
 
 #include "app/random.h"
 #include "app/uergebnis.h"
+#include "ui/boardcursor.h"
 #include "ui/numbers.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 constexpr int kClientWidth = 978;
@@ -37,6 +39,16 @@ constexpr int kCandidatePt = 8;
 constexpr int kLabelPt = 18;
 constexpr int kBoardSide = 432;
 constexpr int kBox = 144;
+
+// An arrow key without modifiers (the keypad's too) as a step, or none.
+bool arrowStep(const QKeyEvent *e, int &dx, int &dy)
+{
+    if (e->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    dx = (e->key() == Qt::Key_Right) - (e->key() == Qt::Key_Left);
+    dy = (e->key() == Qt::Key_Down) - (e->key() == Qt::Key_Up);
+    return dx != 0 || dy != 0;
+}
 
 } // namespace
 
@@ -205,6 +217,26 @@ Tfmathsudoku::Tfmathsudoku()
     M57 = addShortcut(enterKeys(), [this] { M57Click(); });
     M57->setObjectName(QStringLiteral("M57"));
 
+    // The keyboard: a cursor over the cells. Arrows and Space open a cell's
+    // editor by a click; Enter stays the window's "enter".
+    cursor_ = new ui::BoardCursor(pb4, 9, 9, [this](int column, int row) {
+        const SudokuGeometry g = SudokuGeometry::forArea(pb4->width(), pb4->height());
+        return QRect(g.left + SudokuGeometry::kCell * (column - 1), g.top + SudokuGeometry::kCell * (row - 1),
+                     SudokuGeometry::kCell, SudokuGeometry::kCell);
+    });
+    cursor_->setEnterClicks(false);
+    // A click does not take the focus from the editor: a press beside the
+    // cells leaves the editor with the focus and what it holds selected.
+    pb4->setFocusPolicy(Qt::TabFocus);
+    cursor_->onKey = [this](QKeyEvent *e) {
+        int dx = 0, dy = 0;
+        if (!arrowStep(e, dx, dy))
+            return false;
+        arrowTo(dx, dy);
+        return true;
+    };
+    addUndoKeys([this] { undoMove(); }, [this] { redoMove(); });
+
     p1p4Resize();
 }
 
@@ -226,6 +258,7 @@ void Tfmathsudoku::formActivate()
 {
     SeedFromClock();
     reset();
+    pb4->setFocus(Qt::OtherFocusReason);
 }
 
 void Tfmathsudoku::reset()
@@ -240,15 +273,42 @@ void Tfmathsudoku::boardChanged()
 {
     pb4->paintNow();
     ui::accessiblePartsChanged(pb4);
+    cursor_->update(); // a screen reader hears the cell under the cursor anew
 }
 
 void Tfmathsudoku::hideEditor()
 {
-    // The keyboard focus goes back to the window rather than on to the next
-    // button, so a stray key after an entry cannot press "Zurücksetzen".
+    // The keyboard focus goes back to the board rather than on to the next
+    // button, so a stray key after an entry cannot press "Zurücksetzen", and
+    // the arrows go on from cell to cell.
     if (Panel21->isAncestorOf(QApplication::focusWidget()))
-        client()->setFocus(Qt::OtherFocusReason);
+        pb4->setFocus(Qt::OtherFocusReason);
     Panel21->hide();
+}
+
+void Tfmathsudoku::arrowTo(int dx, int dy)
+{
+    if (inputLocked())
+        return;
+    // From the cell whose editor is open, else from the cursor; the first
+    // arrow opens the cell chosen last (A1 at first), where the cursor appears.
+    const bool editorOpen = Panel21->isVisible();
+    const bool step = editorOpen || cursor_->isShown();
+    int column = std::max(selColumn_, 1);
+    int row = std::max(selRow_, 1);
+    if (!editorOpen && cursor_->isShown()) {
+        column = cursor_->column();
+        row = cursor_->row();
+    }
+    if (step) {
+        column = std::clamp(column + dx, 1, 9);
+        row = std::clamp(row + dy, 1, 9);
+    }
+    // At the board's edge the open editor keeps what was typed.
+    if (editorOpen && column == selColumn_ && row == selRow_)
+        return;
+    cursor_->moveTo(column, row);
+    cursor_->click();
 }
 
 void Tfmathsudoku::setStatus(const QString &text) { p1p4->setText(text); }
@@ -289,9 +349,36 @@ void Tfmathsudoku::pb4MouseDown(const ui::Mouse &m)
 
 bool Tfmathsudoku::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Edit3 && event->type() == QEvent::FocusIn &&
-        static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason)
-        Edit3->selectAll();
+    if (watched != Edit3)
+        return ui::PuzzleWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason)
+            Edit3->selectAll();
+        break;
+    case QEvent::KeyPress: {
+        // The arrows go from cell to cell, also out of the editor.
+        int dx = 0, dy = 0;
+        if (arrowStep(static_cast<QKeyEvent *>(event), dx, dy)) {
+            arrowTo(dx, dy);
+            return true;
+        }
+        break;
+    }
+    case QEvent::ShortcutOverride: {
+        // The editor undoes its own typing; with none to undo or redo, the
+        // keys go on to the board's undo and redo.
+        const QKeySequence key(static_cast<QKeyEvent *>(event)->keyCombination());
+        if ((undoKeys().contains(key) && !Edit3->isUndoAvailable()) ||
+            (redoKeys().contains(key) && !Edit3->isRedoAvailable())) {
+            event->ignore();
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
     return ui::PuzzleWindow::eventFilter(watched, event);
 }
 
@@ -300,11 +387,11 @@ void Tfmathsudoku::D8Click()
     hideEditor();
     if (selColumn_ < 1 || selRow_ < 1)
         return; // no cell was ever selected
-    sudoku_.store(selColumn_ - 1, selRow_ - 1, Edit3->text());
+    const MathSudoku::Verdict verdict = sudoku_.enter(selColumn_ - 1, selRow_ - 1, Edit3->text());
     boardChanged();
 
     setStatus(QString());
-    switch (sudoku_.check()) {
+    switch (verdict) {
     case MathSudoku::Verdict::Repeat:
         setStatus(kRepeat);
         return;
@@ -317,6 +404,33 @@ void Tfmathsudoku::D8Click()
         break;
     }
     pb4->paintNow();
+}
+
+void Tfmathsudoku::undoMove()
+{
+    if (inputLocked())
+        return;
+    if (const auto where = sudoku_.undo())
+        afterHistoryStep(*where);
+}
+
+void Tfmathsudoku::redoMove()
+{
+    if (inputLocked())
+        return;
+    if (const auto where = sudoku_.redo())
+        afterHistoryStep(*where);
+}
+
+void Tfmathsudoku::afterHistoryStep(const HistoryPlace &where)
+{
+    // The editor would offer a cell's text from before: it closes, as for a hint.
+    hideEditor();
+    if (where.column >= 1)
+        cursor_->follow(where.column, where.row);
+    // The status line tells of a repeat the board shows now, and of no other.
+    setStatus(sudoku_.check() == MathSudoku::Verdict::Repeat ? kRepeat : QString());
+    boardChanged();
 }
 
 void Tfmathsudoku::M57Click()

@@ -7,6 +7,17 @@
 // every entry the rows, columns and boxes are checked for repeated digits and
 // the status line says so; a full board without a repeat solves the puzzle.
 //
+// Keys: the board has the focus when the window opens. An arrow chooses the
+// neighbouring cell and opens its editor as a click on it does (the first
+// arrow opens the cell chosen last, or A1); digits type into the editor and
+// Enter accepts. The arrows work the same while the editor has the focus, so
+// the player goes cell to cell; like a click on another cell, that discards
+// what was typed and not accepted. Space on the board opens the cursor's
+// cell. Ctrl+Z takes back the last accepted entry or hint, Ctrl+Y or
+// Ctrl+Shift+Z makes it again, back to the last reset. In the editor Ctrl+Z
+// first takes back the typing, as in any text field; with nothing typed to
+// take back it takes back the last move on the board.
+//
 // MathSudoku (mathsudoku.h) holds the rules; paintMathSudoku draws a board
 // from its state; Tfmathsudoku is the window, whose verdicts go to its status
 // line rather than a message box.
@@ -22,6 +33,10 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace ui {
+class BoardCursor;
+}
 
 // The board: where it lies in a paint area of the given size.
 struct SudokuGeometry {
@@ -54,6 +69,7 @@ public:
     void p1p4Resize();
 
     const MathSudoku &sudoku() const { return sudoku_; }
+    ui::BoardCursor *cursor() const { return cursor_; }
 
 protected:
     void formActivate() override;
@@ -65,6 +81,12 @@ private:
     void boardChanged();
     void hideEditor();
     void setStatus(const QString &text);
+    // Chooses the cell dx, dy from the one being edited (else the cursor's)
+    // and opens its editor, as a click on it does.
+    void arrowTo(int dx, int dy);
+    void undoMove();
+    void redoMove();
+    void afterHistoryStep(const HistoryPlace &where);
 
     MathSudoku sudoku_;
     QStringList LB1;
@@ -87,4 +109,5 @@ private:
     QWidget *Panel12;
     ui::Memo *Memo1;
     QAction *M57;
+    ui::BoardCursor *cursor_;
 };

@@ -1,11 +1,13 @@
 #include "grids/zahlenraten.h"
 
 #include "app/random.h"
+#include "ui/boardcursor.h"
 #include "ui/numbers.h"
 #include "ui/pictures.h"
 #include "ui/platform.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -163,6 +165,27 @@ QList<ui::AccessiblePart> answerRowParts(const DigitDecoding &d)
     return parts;
 }
 
+int answerPartIndex(const DigitDecoding &d, int k, int j)
+{
+    // The same walk as answerRowParts: each row's part, then the digits it
+    // offers while its own digit is not found.
+    int index = 0;
+    for (int row = 1; row <= DigitDecoding::kDigits; ++row) {
+        const int rowIndex = index++;
+        const bool offers = !d.isFound(d.digitOf(row - 1));
+        for (int digit = 0; digit < DigitDecoding::kDigits; ++digit) {
+            if (!offers || !d.isCandidate(row, digit))
+                continue;
+            if (row == k && digit == j)
+                return index;
+            ++index;
+        }
+        if (row == k)
+            return rowIndex;
+    }
+    return -1;
+}
+
 // ---------------------------------------------------------------- window
 
 const QStringList &Tfzahlenr::levelLines()
@@ -210,6 +233,16 @@ Tfzahlenr::Tfzahlenr() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui
     paintBox2_->onMouseDown = [this](const ui::Mouse &m) { PaintBox2MouseDown(m); };
     ui::setAccessibleParts(paintBox2_, QStringLiteral("Lösung"), [this] { return answerRowParts(decoding_); },
                            QAccessible::ListItem);
+    // The keyboard: a cursor over the digits of the answer grid, column j + 1
+    // for digit j; Space and Enter press its digit, a digit key that digit
+    // in its row, as the mouse does.
+    cursor_ = new ui::BoardCursor(paintBox2_, DigitDecoding::kDigits, DigitDecoding::kDigits, [](int column, int row) {
+        return QRect(DecodingGeometry::kDigitLeft + DecodingGeometry::kDigitStep * (column - 1),
+                     DecodingGeometry::kRowStep * row - 20, DecodingGeometry::kDigitStep,
+                     DecodingGeometry::kDigitStep);
+    });
+    cursor_->partIndex = [this](int column, int row) { return answerPartIndex(decoding_, row, column - 1); };
+    cursor_->onKey = [this](QKeyEvent *e) { return digitKey(e); };
 
     QWidget *lower = ui::makePanel(client(), QRect(0, kUpperHeight, kClientWidth, kClientHeight - kUpperHeight),
                                    ui::clPanel);
@@ -224,7 +257,23 @@ Tfzahlenr::Tfzahlenr() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui
     SeedFromClock(); // FormCreate
 }
 
-void Tfzahlenr::formActivate() { SpeedButton1Click(); }
+void Tfzahlenr::formActivate()
+{
+    SpeedButton1Click();
+    paintBox2_->setFocus(Qt::OtherFocusReason);
+}
+
+bool Tfzahlenr::digitKey(QKeyEvent *e)
+{
+    if (e->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    const int digit = e->key() - Qt::Key_0;
+    if (digit < 0 || digit > 9)
+        return false;
+    cursor_->moveTo(digit + 1, cursor_->row());
+    cursor_->click();
+    return true;
+}
 
 void Tfzahlenr::SpeedButton1Click()
 {
@@ -240,6 +289,7 @@ void Tfzahlenr::repaintBoth()
     paintBox2_->paintNow();
     ui::accessiblePartsChanged(paintBox1_);
     ui::accessiblePartsChanged(paintBox2_);
+    cursor_->update(); // a screen reader hears the changed part under the cursor
 }
 
 void Tfzahlenr::PaintBox1Paint(ui::Canvas &c) const { paintEquations(c, decoding_); }

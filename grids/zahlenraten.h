@@ -8,6 +8,11 @@
 // falsch!" and starts over with a new assignment of pictures. Ten fixed pairs
 // solve the puzzle.
 //
+// Keys: the answer grid has the focus when the window opens. The arrows move
+// a cursor over its digits, Space or Enter presses the cursor's digit, and a
+// digit key 0..9 presses that digit in the cursor's row, each as the mouse
+// click there does. There is no undo: a wrong press starts over by the rules.
+//
 // DigitDecoding (zahlenraten_rules.h) holds the rules; paintEquations and
 // paintAnswerGrid draw the two sides; Tfzahlenr is the window.
 #include "grids/zahlenraten_rules.h"
@@ -17,7 +22,12 @@
 #include <QPoint>
 #include <QStringList>
 
+class QKeyEvent;
 class QPushButton;
+
+namespace ui {
+class BoardCursor;
+}
 
 // Where the sums and the answer grid put things, shared by painting and clicks.
 struct DecodingGeometry {
@@ -39,6 +49,9 @@ void paintAnswerGrid(ui::Canvas &c, const DigitDecoding &d);
 QString foodName(int food);
 QList<ui::AccessiblePart> equationParts(const DigitDecoding &d);
 QList<ui::AccessiblePart> answerRowParts(const DigitDecoding &d);
+// Which of answerRowParts is digit j (0..9) of row k (1..10): the digit's own
+// part while the row offers it, else the row's.
+int answerPartIndex(const DigitDecoding &d, int k, int j);
 
 class Tfzahlenr : public ui::PuzzleWindow {
     Q_OBJECT
@@ -53,6 +66,7 @@ public:
     void PaintBox2MouseDown(const ui::Mouse &m);
 
     const DigitDecoding &decoding() const { return decoding_; }
+    ui::BoardCursor *cursor() const { return cursor_; }
     static const QStringList &levelLines();
     static const QStringList &descriptionLines();
 
@@ -61,9 +75,11 @@ protected:
 
 private:
     void repaintBoth();
+    bool digitKey(QKeyEvent *e);
 
     DigitDecoding decoding_;
     QStringList LB1;
     ui::PaintBox *paintBox1_;
     ui::PaintBox *paintBox2_;
+    ui::BoardCursor *cursor_;
 };

@@ -6,6 +6,8 @@
 
 #include <QPoint>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -218,4 +220,91 @@ TEST(LampBoardRules, AllLitButAWrongNumberIsNotSolved)
     }
     EXPECT_EQ(levelChar(2, 7), QLatin1Char('o'));
     EXPECT_EQ(levelChar(2, 8), QLatin1Char('x'));
+}
+
+namespace {
+// The board as a picture in letters, row by row: "L" lamp, "+" lit, "." dark
+// white, "#" black.
+std::string picture(const LampBoard &b)
+{
+    std::string s;
+    for (int r = 1; r <= 10; ++r)
+        for (int c = 1; c <= 10; ++c)
+            s += b.hasLamp(c, r) ? 'L' : !b.isWhite(c, r) ? '#' : b.isLit(c, r) ? '+' : '.';
+    return s;
+}
+} // namespace
+
+// A move is a lamp placed or taken away: undo goes back move by move to the
+// start, each time to the cell of the move, and redo forward again; a press
+// that changes nothing is no move.
+TEST(LampBoardRules, UndoAndRedoRetraceTheMoves)
+{
+    struct Case {
+        const char *name;
+        std::vector<QPoint> presses;
+        int moves;
+    };
+    // Unturned: column 1 is all white, (2, 1) is the black "0".
+    const Case cases[] = {
+        {"three lamps", {{1, 1}, {3, 1}, {4, 2}}, 3},
+        {"a lamp placed and taken away", {{1, 1}, {1, 1}}, 2},
+        {"a lit cell, a black cell and the margin are no moves", {{1, 1}, {1, 2}, {2, 1}, {0, 5}, {3, 1}}, 2},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        LampBoard b = boardIn({false, false, false});
+        std::vector<std::string> states{picture(b)};
+        std::vector<QPoint> where;
+        for (const QPoint &p : k.presses)
+            if (b.press(p.x(), p.y())) {
+                states.push_back(picture(b));
+                where.push_back(p);
+            }
+        ASSERT_EQ(int(where.size()), k.moves);
+
+        for (int m = k.moves; m > 0; --m) {
+            const auto step = b.undo();
+            ASSERT_TRUE(step.has_value()) << m;
+            EXPECT_EQ(QPoint(step->column, step->row), where[std::size_t(m - 1)]);
+            EXPECT_EQ(picture(b), states[std::size_t(m - 1)]) << "back before move " << m;
+        }
+        EXPECT_FALSE(b.undo().has_value()) << "nothing before the start";
+        for (int m = 1; m <= k.moves; ++m) {
+            const auto step = b.redo();
+            ASSERT_TRUE(step.has_value()) << m;
+            EXPECT_EQ(QPoint(step->column, step->row), where[std::size_t(m - 1)]);
+            EXPECT_EQ(picture(b), states[std::size_t(m)]) << "forward after move " << m;
+        }
+        EXPECT_FALSE(b.redo().has_value());
+
+        // A new move after an undo drops what could be redone.
+        ASSERT_TRUE(b.undo().has_value());
+        EXPECT_TRUE(b.canRedo());
+        ASSERT_TRUE(b.press(10, 10));
+        EXPECT_FALSE(b.canRedo());
+        EXPECT_FALSE(b.redo().has_value());
+        EXPECT_TRUE(b.hasLamp(10, 10));
+
+        // A new level starts without moves.
+        b.reset(LampBoard::levelList());
+        EXPECT_FALSE(b.canUndo());
+        EXPECT_FALSE(b.undo().has_value());
+    }
+}
+
+TEST(LampBoardRules, ASolvedRoomKeepsItsLamps)
+{
+    LampBoard b = boardIn({false, false, false});
+    for (int c = 1; c <= 10; ++c)
+        for (int r = 1; r <= 10; ++r)
+            if (b.kind(c, r) == LampBoard::kSolutionLamp) {
+                ASSERT_TRUE(b.press(c, r));
+            }
+    ASSERT_TRUE(b.isSolved());
+    const std::string solved = picture(b);
+    EXPECT_FALSE(b.canUndo());
+    EXPECT_FALSE(b.undo().has_value());
+    EXPECT_FALSE(b.redo().has_value());
+    EXPECT_EQ(picture(b), solved);
 }

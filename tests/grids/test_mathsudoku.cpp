@@ -6,7 +6,10 @@
 #include "app/random.h"
 
 #include <QByteArray>
+#include <QPoint>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace mathsudoku_cases;
 
@@ -205,4 +208,110 @@ TEST(MathSudokuRules, HintLeavesACellWithoutCandidatesAsItWas)
     s.store(8, 0, QStringLiteral("47"));
     s.hint();
     EXPECT_EQ(s.cell(8, 0), QStringLiteral("47"));
+}
+
+// A move is an entry that changes a cell or a hint that changes the board:
+// undo goes back move by move to the reset, to the cell of each entry (none
+// for a hint), and redo forward again.
+TEST(MathSudokuRules, UndoAndRedoRetraceTheMoves)
+{
+    struct Move {
+        std::string cell; // empty: "Hilfe geben"
+        std::string typed;
+    };
+    struct Case {
+        const char *name;
+        std::vector<Move> moves;
+        int steps; // the moves that change something
+    };
+    std::vector<Move> givensAndHint;
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c)
+            if (kGivens[r][c] != '.')
+                givensAndHint.push_back({{char('A' + r), char('1' + c)}, {kGivens[r][c]}});
+    givensAndHint.push_back({});
+    const Case cases[] = {
+        {"digits, candidates and an emptied cell", {{"A1", "6"}, {"B2", "31 8"}, {"C3", "0"}}, 3},
+        {"the same entry again is no move", {{"A1", "6"}, {"A1", "6"}, {"A1", "x6"}}, 1},
+        {"a hint that changes nothing is no move", {{}, {"E5", "9"}}, 1},
+        {"the givens and a hint", givensAndHint, 37},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        MathSudoku s = freshSudoku();
+        std::vector<SudokuGrid> states{s.p1Feld};
+        std::vector<QPoint> where;
+        for (const Move &m : k.moves) {
+            QPoint at;
+            if (m.cell.empty()) {
+                s.hint();
+            } else {
+                const Cell c = cellOf(m.cell.c_str());
+                s.store(c.column, c.row, QString::fromStdString(m.typed));
+                at = QPoint(c.column + 1, c.row + 1);
+            }
+            if (s.p1Feld != states.back()) {
+                states.push_back(s.p1Feld);
+                where.push_back(at);
+            }
+        }
+        ASSERT_EQ(int(where.size()), k.steps);
+
+        for (int m = k.steps; m > 0; --m) {
+            const auto step = s.undo();
+            ASSERT_TRUE(step.has_value()) << m;
+            EXPECT_EQ(QPoint(step->column, step->row), where[std::size_t(m - 1)]) << m;
+            EXPECT_EQ(s.p1Feld, states[std::size_t(m - 1)]) << "back before move " << m;
+        }
+        EXPECT_FALSE(s.undo().has_value()) << "nothing before the reset";
+        for (int m = 1; m <= k.steps; ++m) {
+            ASSERT_TRUE(s.redo().has_value()) << m;
+            EXPECT_EQ(s.p1Feld, states[std::size_t(m)]) << "forward after move " << m;
+        }
+        EXPECT_FALSE(s.redo().has_value());
+
+        // A new entry after an undo drops what could be redone.
+        ASSERT_TRUE(s.undo().has_value());
+        EXPECT_TRUE(s.canRedo());
+        EXPECT_TRUE(s.store(8, 8, QStringLiteral("4")));
+        EXPECT_FALSE(s.canRedo());
+        EXPECT_FALSE(s.redo().has_value());
+
+        // A reset starts without moves.
+        s.reset(MathSudoku::levelList());
+        EXPECT_FALSE(s.canUndo());
+        EXPECT_FALSE(s.undo().has_value());
+    }
+}
+
+// The entry that solves the board wins it: its moves stay as they are.
+TEST(MathSudokuRules, AWonBoardTakesNothingBack)
+{
+    MathSudoku s = freshSudoku();
+    MathSudoku::Verdict verdict = MathSudoku::Verdict::Open;
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c) {
+            EXPECT_NE(verdict, MathSudoku::Verdict::Solved);
+            verdict = s.enter(c, r, QString(QLatin1Char(kSolution[r][c])));
+        }
+    ASSERT_EQ(verdict, MathSudoku::Verdict::Solved);
+    EXPECT_TRUE(s.isWon());
+    const SudokuGrid solved = s.p1Feld;
+    EXPECT_FALSE(s.canUndo());
+    EXPECT_FALSE(s.undo().has_value());
+    EXPECT_FALSE(s.redo().has_value());
+    EXPECT_EQ(s.p1Feld, solved);
+
+    // A board the hint completes is not won yet: the hint can be taken back.
+    MathSudoku h = freshSudoku();
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c)
+            if (r > 0 || c > 0)
+                h.store(c, r, QString(QLatin1Char(kSolution[r][c])));
+    const SudokuGrid beforeHint = h.p1Feld;
+    h.hint();
+    ASSERT_EQ(h.check(), MathSudoku::Verdict::Solved);
+    EXPECT_FALSE(h.isWon());
+    ASSERT_TRUE(h.undo().has_value());
+    EXPECT_EQ(h.p1Feld, beforeHint);
 }

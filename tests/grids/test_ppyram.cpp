@@ -9,6 +9,7 @@
 #include "ui/alignedit.h"
 
 #include <QPushButton>
+#include <algorithm>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -496,4 +497,89 @@ TEST(PyramidWindow, ClosingDuringTheSearchEndsIt)
     EXPECT_EQ(w->pyramid().lastAttempts(), 10000); // stopped at the first yield
     EXPECT_TRUE(messages.messages.isEmpty());
     w.reset(); // and the window goes away safely
+}
+
+namespace {
+// Counts the hide events a window gets while it is minimised.
+struct MinimiseWatch : QObject {
+    int hidesWhileMinimised = 0;
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() == QEvent::Hide && static_cast<QWidget *>(watched)->isMinimized())
+            ++hidesWhileMinimised;
+        return false;
+    }
+};
+} // namespace
+
+// A minimise hides the window, but it is no close: the search goes on and
+// the window comes back with a whole task, on opening and on "Neue Aufgabe".
+TEST(PyramidWindow, MinimisingDuringTheSearchLetsItFinish)
+{
+    const QTime slow = slowSeedTime(20000);
+    for (const bool onOpening : {true, false}) {
+        SCOPED_TRACE(onOpening ? "on opening" : "on Neue Aufgabe");
+        testing_support::FakeClock clock;
+        clock.utc = onOpening ? slow : QTime(12, 0);
+        testing_support::MessageRecorder messages;
+        auto w = std::make_unique<Tpyram>();
+        MinimiseWatch watch;
+        w->installEventFilter(&watch);
+        if (!onOpening)
+            testing_support::showAndWait(w.get());
+
+        SetSeed(std::uint32_t(slow.msecsSinceStartOfDay()));
+        const auto expected = NumberPyramid::searchFrom(std::uint32_t(RandomInt(NumberPyramid::kStartRange)));
+        SetSeed(std::uint32_t(slow.msecsSinceStartOfDay()));
+        ASSERT_GT(expected.attempts, NumberPyramid::kYieldEvery);
+
+        bool minimisedWhileBuilding = false;
+        bool restoredWhileBuilding = false;
+        // Runs at the search's first yield; the restore at a later one.
+        QTimer::singleShot(0, w.get(), [&] {
+            minimisedWhileBuilding = w->isBuildingTask();
+            w->showMinimized();
+            QTimer::singleShot(0, w.get(), [&] {
+                restoredWhileBuilding = w->isBuildingTask();
+                w->showNormal();
+            });
+        });
+        if (onOpening)
+            testing_support::showAndWait(w.get());
+        else
+            w->findChild<QPushButton *>("D1")->click();
+        QCoreApplication::processEvents();
+
+        EXPECT_TRUE(minimisedWhileBuilding);
+        EXPECT_TRUE(restoredWhileBuilding);
+        EXPECT_GE(watch.hidesWhileMinimised, 1) << "the minimise must reach the window as a hide";
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_FALSE(w->isMinimized());
+        EXPECT_FALSE(w->isBuildingTask());
+        EXPECT_EQ(w->pyramid().lastAttempts(), expected.attempts);
+        EXPECT_EQ(w->pyramid().mask(), expected.mask);
+
+        // The task's given fields show their numbers and cannot be edited;
+        // the others are empty and open.
+        QList<int> hidden;
+        for (int i = 0; i < 21; ++i) {
+            ui::TAlignEdit *f = field(w.get(), i);
+            const bool given = w->pyramid().isGiven(i);
+            EXPECT_EQ(f->text(), given ? w->pyramid().text(i) : QString()) << "ce" << i;
+            EXPECT_EQ(f->isReadOnly(), given) << "ce" << i;
+            if (!given)
+                hidden << i;
+        }
+        ASSERT_FALSE(hidden.isEmpty());
+        const bool allZero = std::all_of(hidden.begin(), hidden.end(), [&](int i) { return w->pyramid().value(i) == 0; });
+        ASSERT_FALSE(allZero);
+        // Zeros in the open fields do not win.
+        for (int i : hidden) {
+            field(w.get(), i)->setFocus();
+            QTest::keyClicks(field(w.get(), i), QStringLiteral("0"));
+        }
+        EXPECT_TRUE(messages.messages.isEmpty());
+        EXPECT_TRUE(w->isVisible());
+        w->removeEventFilter(&watch);
+    }
 }

@@ -6,8 +6,10 @@
 #include "accessible_reading.h"
 #include "app/uergebnis.h"
 #include "testsupport.h"
+#include "ui/boardcursor.h"
 #include "ui/pictures.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -76,6 +78,38 @@ protected:
     {
         QTest::mouseClick(pb1, button, Qt::NoModifier, at);
         QCoreApplication::processEvents();
+    }
+
+    // A key to whatever has the keyboard focus, as the player's keyboard sends it.
+    static void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, k, m);
+        QCoreApplication::processEvents();
+    }
+
+    // Arrows until the cursor stands on cell (c, r); the first arrow shows it.
+    void cursorTo(int c, int r)
+    {
+        ui::BoardCursor *cursor = w->cursor();
+        if (!cursor->isShown())
+            key(Qt::Key_Right);
+        while (cursor->column() != c || cursor->row() != r) {
+            const int column = cursor->column(), row = cursor->row();
+            key(column < c ? Qt::Key_Right : column > c ? Qt::Key_Left : row < r ? Qt::Key_Down : Qt::Key_Up);
+            ASSERT_TRUE(cursor->column() != column || cursor->row() != row) << "the cursor is stuck";
+        }
+    }
+
+    QList<QPoint> solutionCells() const
+    {
+        QList<QPoint> lamps;
+        for (int r = 1; r <= 10; ++r)
+            for (int c = 1; c <= 10; ++c)
+                if (w->board().kind(c, r) == LampBoard::kSolutionLamp)
+                    lamps << QPoint(c, r);
+        return lamps;
     }
 
     // A white cell below the top row, with a white cell below it.
@@ -231,6 +265,81 @@ TEST_F(LampWindow, APressBeforeTheVerdictCannotTakeTheWinAway)
     EXPECT_EQ(messages.messages, QStringList{kSolved});
     EXPECT_TRUE(w->board().hasLamp(lamps.last().x(), lamps.last().y()));
     EXPECT_FALSE(w->isVisible());
+}
+
+// ---------------------------------------------------------------- keyboard
+
+// From the opening to the verdict with keys alone: the board has the focus,
+// the arrows carry the cursor, Space and Enter place the lamps.
+TEST_F(LampWindow, TheKeyboardAlonePlacesEveryLampAndWins)
+{
+    SolvedDoors[1] = 0;
+    EXPECT_EQ(QApplication::focusWidget(), pb1);
+    const QList<QPoint> lamps = solutionCells();
+    ASSERT_EQ(lamps.size(), 22);
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(pb1);
+    ASSERT_NE(board, nullptr);
+    for (qsizetype i = 0; i < lamps.size(); ++i) {
+        const QPoint at = lamps[i];
+        cursorTo(at.x(), at.y());
+        // A screen reader hears the cell the cursor stands on.
+        QAccessibleInterface *focused = board->focusChild();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->text(QAccessible::Name), QStringLiteral("Zeile %1, Spalte %2").arg(at.y()).arg(at.x()));
+        EXPECT_FALSE(w->board().hasLamp(at.x(), at.y()));
+        key(i % 2 ? Qt::Key_Return : Qt::Key_Space);
+        if (i + 1 < lamps.size()) {
+            EXPECT_TRUE(w->board().hasLamp(at.x(), at.y())) << at.x() << "," << at.y();
+            EXPECT_EQ(focused->text(QAccessible::Value), QStringLiteral("Lampe"));
+            ASSERT_TRUE(messages.messages.isEmpty());
+        }
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages.messages, QStringList{kSolved});
+    EXPECT_TRUE(IsDoorSolved(2));
+    EXPECT_FALSE(w->isVisible());
+}
+
+// Ctrl+Z takes the lamp moves back one by one, the picture with them, and the
+// cursor goes to the cell of each; Ctrl+Y and Ctrl+Shift+Z make them again.
+TEST_F(LampWindow, UndoAndRedoKeysTakeLampsBackAndForth)
+{
+    const QList<QPoint> lamps = solutionCells();
+    const QPoint a = lamps[0], b = lamps[1];
+    const QImage start = pb1->render();
+    cursorTo(a.x(), a.y());
+    key(Qt::Key_Space);
+    const QImage withA = pb1->render();
+    cursorTo(b.x(), b.y());
+    key(Qt::Key_Space);
+    const QImage withAB = pb1->render();
+    cursorTo(10, 10);
+    ASSERT_NE(withA, start);
+    ASSERT_NE(withAB, withA);
+
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const QImage &picture;
+        QPoint cursor;
+    };
+    const Step steps[] = {
+        {Qt::Key_Z, Qt::ControlModifier, withA, b},
+        {Qt::Key_Z, Qt::ControlModifier, start, a},
+        {Qt::Key_Z, Qt::ControlModifier, start, a}, // nothing before the opening
+        {Qt::Key_Y, Qt::ControlModifier, withA, a},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, withAB, b},
+        {Qt::Key_Y, Qt::ControlModifier, withAB, b}, // nothing more to make again
+    };
+    int n = 0;
+    for (const Step &s : steps) {
+        key(s.key, s.modifiers);
+        EXPECT_EQ(pb1->render(), s.picture) << "step " << n;
+        EXPECT_EQ(QPoint(w->cursor()->column(), w->cursor()->row()), s.cursor) << "step " << n;
+        ++n;
+    }
+    EXPECT_TRUE(w->board().hasLamp(a.x(), a.y()));
+    EXPECT_TRUE(w->board().hasLamp(b.x(), b.y()));
 }
 
 // Opening at 12:00:00 and a few milliseconds: the clock seeds the three tosses.

@@ -7,6 +7,7 @@
 
 #include "app/uergebnis.h"
 #include "testsupport.h"
+#include "ui/boardcursor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -89,6 +90,21 @@ protected:
     }
 
     QImage board() { return pb4->render(); }
+
+    // A key to whatever has the keyboard focus, as the player's keyboard sends it.
+    static void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, k, m);
+    }
+    static void type(const QString &text)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClicks(focus, text);
+    }
+    QPoint cursorAt() const { return {w->cursor()->column(), w->cursor()->row()}; }
 
     std::unique_ptr<Tfmathsudoku> w;
     ui::PaintBox *pb4 = nullptr;
@@ -416,6 +432,156 @@ TEST_F(MathSudokuWindow, TypingTheSolutionSolvesOnTheLastEntry)
     EXPECT_EQ(p1p4->text(), kSolved);
     EXPECT_TRUE(IsDoorSolved(7));
     EXPECT_FALSE(w->isVisible());
+}
+
+// ---------------------------------------------------------------- keyboard
+
+// From the opening to the verdict with keys alone: the board has the focus,
+// an arrow opens the editor of the next cell, digits and Enter fill it. The
+// cells go row by row, left to right and back, as the arrows lead.
+TEST_F(MathSudokuWindow, TheKeyboardAloneFillsTheBoardAndWins)
+{
+    SolvedDoors[6] = 0;
+    EXPECT_EQ(QApplication::focusWidget(), pb4);
+    // The first arrow opens A1 where the cursor appears; arrows inside the
+    // editor go to the neighbours and back.
+    key(Qt::Key_Right);
+    EXPECT_TRUE(Panel21->isVisible());
+    EXPECT_TRUE(Edit3->hasFocus());
+    EXPECT_EQ(cursorAt(), QPoint(1, 1));
+    key(Qt::Key_Down);
+    EXPECT_EQ(cursorAt(), QPoint(1, 2));
+    EXPECT_EQ(Panel21->pos(), QPoint(77, 41 + 2 * 48 + 29 - 41));
+    key(Qt::Key_Up);
+    EXPECT_EQ(cursorAt(), QPoint(1, 1));
+
+    for (int r = 0; r < 9; ++r)
+        for (int i = 0; i < 9; ++i) {
+            const int c = r % 2 == 0 ? i : 8 - i;
+            if (r > 0 || i > 0) // to the next cell: along the row, or down at its end
+                key(i == 0 ? Qt::Key_Down : r % 2 == 0 ? Qt::Key_Right : Qt::Key_Left);
+            ASSERT_EQ(cursorAt(), QPoint(c + 1, r + 1));
+            ASSERT_TRUE(Edit3->hasFocus());
+            type(QString(QLatin1Char(kSolution[r][c])));
+            key(r % 3 == 0 ? Qt::Key_Enter : Qt::Key_Return);
+            if (r < 8 || i < 8) {
+                ASSERT_EQ(w->sudoku().cell(c, r), QString(QLatin1Char(kSolution[r][c])));
+                ASSERT_EQ(QApplication::focusWidget(), pb4) << "back to the board after the entry";
+                ASSERT_TRUE(w->isVisible());
+            }
+        }
+    EXPECT_EQ(p1p4->text(), kSolved);
+    EXPECT_TRUE(IsDoorSolved(7));
+    EXPECT_FALSE(w->isVisible());
+}
+
+// An arrow in the editor chooses the neighbour as a click on it does: what
+// was typed and not accepted is gone, and the neighbour's text is offered.
+// At the edge of the board the editor stays, with what was typed.
+TEST_F(MathSudokuWindow, ArrowsInTheEditorGoToTheNeighbourAsAClickThere)
+{
+    enter("C8", QStringLiteral("7"));
+    press(cellCentre(7, 3)); // the mouse chooses C7
+    QTest::keyClicks(Edit3, QStringLiteral("5"));
+    key(Qt::Key_Right);
+    EXPECT_EQ(cursorAt(), QPoint(8, 3)) << "from the cell the mouse chose";
+    EXPECT_TRUE(Panel21->isVisible());
+    EXPECT_EQ(Edit3->text(), QStringLiteral("7"));
+    EXPECT_EQ(Edit3->selectedText(), QStringLiteral("7"));
+    EXPECT_EQ(w->sudoku().cell(6, 2), kFull);
+
+    key(Qt::Key_Right);
+    QTest::keyClicks(Edit3, QStringLiteral("4"));
+    key(Qt::Key_Right); // C9 is on the edge
+    EXPECT_EQ(cursorAt(), QPoint(9, 3));
+    EXPECT_EQ(Edit3->text(), QStringLiteral("4"));
+    // Shift with an arrow still selects in the text.
+    key(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(Edit3->selectedText(), QStringLiteral("4"));
+    EXPECT_EQ(cursorAt(), QPoint(9, 3));
+    key(Qt::Key_Return);
+    EXPECT_EQ(w->sudoku().cell(8, 2), QStringLiteral("4"));
+
+    // Space on the board opens the cursor's cell; Enter there does nothing.
+    ASSERT_EQ(QApplication::focusWidget(), pb4);
+    key(Qt::Key_Return);
+    EXPECT_FALSE(Panel21->isVisible());
+    key(Qt::Key_Space);
+    EXPECT_TRUE(Panel21->isVisible());
+    EXPECT_EQ(Edit3->text(), QStringLiteral("4"));
+}
+
+// Ctrl+Z takes the entries back one by one: the picture and the status line
+// with them, and the cursor to the cell of each; Ctrl+Y and Ctrl+Shift+Z
+// make them again. A hint is one move.
+TEST_F(MathSudokuWindow, UndoAndRedoKeysTakeEntriesBackAndForth)
+{
+    CB1->setChecked(true); // candidates show, so the hint shows too
+    const QImage start = board();
+    key(Qt::Key_Right); // A1
+    type(QStringLiteral("5"));
+    key(Qt::Key_Return);
+    const QImage first = board();
+    key(Qt::Key_Right); // A2
+    type(QStringLiteral("5"));
+    key(Qt::Key_Return);
+    const QImage repeated = board();
+    ASSERT_EQ(p1p4->text(), kRepeat);
+    w->p1d5Click(); // "Hilfe geben"
+    const QImage hinted = board();
+    key(Qt::Key_Down); // the editor opens on B2, nothing typed
+    ASSERT_TRUE(Edit3->hasFocus());
+    ASSERT_NE(first, start);
+    ASSERT_NE(repeated, first);
+    ASSERT_NE(hinted, repeated);
+
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const QImage &picture;
+        QString status;
+        QPoint cursor;
+    };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Step steps[] = {
+        {Qt::Key_Z, ctrl, repeated, kRepeat, {2, 2}}, // the hint, from the editor; the cursor stays
+        {Qt::Key_Z, ctrl, first, QString(), {2, 1}},
+        {Qt::Key_Z, ctrl, start, QString(), {1, 1}},
+        {Qt::Key_Z, ctrl, start, QString(), {1, 1}}, // nothing before the opening
+        {Qt::Key_Y, ctrl, first, QString(), {1, 1}},
+        {Qt::Key_Z, ctrl | Qt::ShiftModifier, repeated, kRepeat, {2, 1}},
+        {Qt::Key_Y, ctrl, hinted, kRepeat, {2, 1}},
+    };
+    int n = 0;
+    for (const Step &s : steps) {
+        key(s.key, s.modifiers);
+        EXPECT_FALSE(Panel21->isVisible()) << "step " << n;
+        EXPECT_EQ(board(), s.picture) << "step " << n;
+        EXPECT_EQ(p1p4->text(), s.status) << "step " << n;
+        EXPECT_EQ(cursorAt(), s.cursor) << "step " << n;
+        ++n;
+    }
+}
+
+// In the editor Ctrl+Z first takes back the typing, as in any text field;
+// once there is nothing typed to take back, it takes back the last entry.
+TEST_F(MathSudokuWindow, CtrlZInTheEditorTakesBackTheTypingFirst)
+{
+    enter("D4", QStringLiteral("5"));
+    press(cellCentre(5, 4));
+    QTest::keyClicks(Edit3, QStringLiteral("12"));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(Panel21->isVisible());
+    EXPECT_EQ(w->sudoku().cell(3, 3), QStringLiteral("5"));
+    for (int i = 0; i < 5 && Panel21->isVisible(); ++i) {
+        EXPECT_EQ(w->sudoku().cell(3, 3), QStringLiteral("5"));
+        key(Qt::Key_Z, Qt::ControlModifier);
+    }
+    EXPECT_FALSE(Panel21->isVisible());
+    EXPECT_EQ(w->sudoku().cell(3, 3), kFull) << "the entry in D4 is taken back";
+    EXPECT_EQ(w->sudoku().cell(4, 3), kFull);
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(w->sudoku().cell(3, 3), QStringLiteral("5"));
 }
 
 // ---------------------------------------------------------------- screen reader

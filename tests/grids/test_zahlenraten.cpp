@@ -6,8 +6,10 @@
 #include "app/random.h"
 #include "app/uergebnis.h"
 #include "testsupport.h"
+#include "ui/boardcursor.h"
 #include "ui/pictures.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -399,4 +401,89 @@ TEST(DecodingWindow, AScreenReaderReadsTheSumsWithFoodsAndFoundDigits)
     parts = partsOf(sums);
     EXPECT_EQ(parts[3].value, QStringLiteral("7 plus 7 gleich %1 %2").arg(f(1), f(4)));
     EXPECT_EQ(parts[7].value, QStringLiteral("7 %1 plus %2 %3 gleich %4 %1 %2").arg(f(6), f(9), f(3), f(1)));
+}
+
+// ---------------------------------------------------------------- keyboard
+
+namespace {
+// A key to whatever has the keyboard focus, as the player's keyboard sends it.
+void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key(k), m);
+}
+} // namespace
+
+// From the opening to the verdict with keys alone: a wrong digit key starts
+// over as a wrong click does; then each row's digit key, the arrows going
+// from row to row, and Space on the last row's only digit.
+TEST(DecodingWindow, TheKeyboardAloneFindsEveryDigitAndWins)
+{
+    SolvedDoors[18] = 0;
+    OpenDecoding o;
+    ui::BoardCursor *cursor = o.window->cursor();
+    EXPECT_EQ(QApplication::focusWidget(), o.grid);
+
+    // A wrong digit in the first row (the cursor's row before it shows).
+    const int wrong = (o.d().digitOf(0) + 1) % 10;
+    key(Qt::Key_0 + wrong);
+    EXPECT_EQ(o.messages.messages, QStringList{kWrong});
+    EXPECT_EQ(QPoint(cursor->column(), cursor->row()), QPoint(wrong + 1, 1));
+    EXPECT_EQ(o.d().foundCount(), 0);
+    o.messages.messages.clear();
+
+    for (int k = 1; k <= 9; ++k) {
+        if (k > 1)
+            key(Qt::Key_Down);
+        ASSERT_EQ(cursor->row(), k);
+        const int digit = o.d().digitOf(k - 1);
+        // The keypad's digits count as well.
+        key(Qt::Key_0 + digit, k % 2 ? Qt::NoModifier : Qt::KeypadModifier);
+        ASSERT_TRUE(o.messages.messages.isEmpty()) << k;
+        ASSERT_TRUE(o.d().isFound(digit)) << k;
+        EXPECT_EQ(cursor->column(), digit + 1);
+    }
+    // The last row offers one digit: the arrows go there and Space presses it.
+    key(Qt::Key_Down);
+    const int last = o.d().digitOf(9);
+    while (cursor->column() != last + 1)
+        key(cursor->column() < last + 1 ? Qt::Key_Right : Qt::Key_Left);
+    EXPECT_FALSE(IsDoorSolved(19));
+    key(Qt::Key_Space);
+    EXPECT_EQ(o.messages.messages, QStringList{kSolved});
+    EXPECT_TRUE(IsDoorSolved(19));
+    EXPECT_FALSE(o.window->isVisible());
+}
+
+// The part under the cursor is the digit the row offers, or the row itself
+// where the digit is struck or the row is found.
+TEST(DecodingWindow, AScreenReaderHearsTheDigitUnderTheCursor)
+{
+    OpenDecoding o;
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(o.grid);
+    ASSERT_NE(grid, nullptr);
+    auto heard = [&] {
+        QAccessibleInterface *part = grid->focusChild();
+        return part ? part->text(QAccessible::Name) : QString();
+    };
+    auto rowName = [&](int k) { return QStringLiteral("Zeile %1, %2").arg(k).arg(food(k - 1)); };
+    EXPECT_EQ(heard(), QString()) << "no cursor yet";
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Right);
+    EXPECT_EQ(heard(), rowName(2) + QStringLiteral(": 1"));
+
+    // Found in row 2: the row is heard on its digit; the digit is a gap in
+    // row 3, where the row is heard too, and its neighbour is offered.
+    const int digit = o.d().digitOf(1);
+    key(Qt::Key_0 + digit);
+    ASSERT_TRUE(o.d().isFound(digit));
+    EXPECT_EQ(heard(), rowName(2));
+    key(Qt::Key_Down);
+    EXPECT_EQ(heard(), rowName(3));
+    key(digit < 9 ? Qt::Key_Right : Qt::Key_Left);
+    const int neighbour = digit < 9 ? digit + 1 : digit - 1;
+    EXPECT_EQ(heard(), rowName(3) + QStringLiteral(": %1").arg(neighbour));
+    EXPECT_TRUE(o.messages.messages.isEmpty());
 }
