@@ -217,6 +217,9 @@ void Tvexed::pb1MouseMove(const ui::Mouse &m)
 {
     if (ignoresInput() || !store_.dragging())
         return;
+    // A present held by the keys goes with the keys, not with a passing pointer.
+    if (cursor_->isPressed() && m.buttons == Qt::NoButton)
+        return;
     const PresentGeometry g = PresentGeometry::forArea(pb1->width(), pb1->height());
     // A drop into an empty cell above an empty cell ends the drag as a release.
     const PresentStore::MoveResult result = store_.move(g.columnAt(m.x), g.rowAt(m.y));

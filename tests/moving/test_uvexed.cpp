@@ -251,6 +251,8 @@ TEST_F(PresentWindow, KeysTakeCarryAndLetGoAsTheMouseDoes)
     // Carried into another present: nothing moves and the cursor stays on it.
     walkTo(6, 5);
     key(Qt::Key_Space);
+    QTest::mouseMove(pb1, centre(4, 5)); // a passing pointer, no button held
+    EXPECT_TRUE(window->store().dragging()) << "a held present goes with the keys only";
     key(Qt::Key_Right);
     EXPECT_EQ(window->store().at(6, 5), 'c');
     EXPECT_EQ(cursorAt(), QPoint(5, 3));
