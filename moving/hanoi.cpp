@@ -1,5 +1,8 @@
 #include "moving/hanoi.h"
 
+#include "ui/boardcursor.h"
+
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -19,6 +22,9 @@ constexpr int kPlateHeight = 20;
 constexpr int kPlateCorner = 20;
 constexpr int kLetterOffset = 25;    // the peg letters below the base line
 constexpr int kClearBelowBase = 51;
+// The keyboard cursor frames a peg from a little above it down to its letter.
+constexpr int kCursorAbovePeg = 6;
+constexpr int kCursorBelowBase = 48;
 
 constexpr ui::TColor kPlate = ui::bgr(192, 192, 128);
 constexpr ui::TColor kPeg = ui::bgr(128, 192, 192);
@@ -84,6 +90,11 @@ int TowerGeometry::pegAt(int x) const
         if (x > i * xs - kPegZone && x < i * xs + kPegZone)
             return i;
     return 0;
+}
+
+QRect TowerGeometry::zone(int peg, int h) const
+{
+    return QRect(peg * xs - kPegZone + 1, 0, 2 * kPegZone - 1, h);
 }
 
 // ---------------------------------------------------------------- painting
@@ -166,17 +177,41 @@ Tfhano::Tfhano() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, kButtonF
     pb1_->onPaint = [this](ui::Canvas &c) { PB1Paint(c); };
     pb1_->onMouseDown = [this](const ui::Mouse &m) { PB1MouseDown(m); };
     winAfterPaint(pb1_, [this] { return tower_.isSolved(); }, kSolved);
+
+    // The cursor's cells are the pegs' zones, framed round the peg and its letter.
+    cursor_ = new ui::BoardCursor(pb1_, FourPegTower::kPegs, 1, [this](int peg, int) {
+        const TowerGeometry g = TowerGeometry::forBox(pb1_->width(), pb1_->height());
+        const QRect zone = g.zone(peg, pb1_->height());
+        const int top = g.yb - FourPegTower::kDiscs * g.dh - kPegOverhang - kCursorAbovePeg;
+        return QRect(zone.left(), top, zone.width(), g.yb + kCursorBelowBase - top);
+    });
+    // The letter keys: window-wide, like the pegs' names under the board.
+    for (int peg = 1; peg <= FourPegTower::kPegs; ++peg) {
+        QAction *key = addShortcut({QKeySequence(Qt::Key_A + peg - 1), QKeySequence(Qt::Key_1 + peg - 1)},
+                                   [this, peg] { pegKey(peg); });
+        key->setObjectName(QStringLiteral("peg") + QChar(64 + peg));
+    }
+    addUndoKeys([this] { undoMove(); }, [this] { redoMove(); });
 }
 
-void Tfhano::formActivate() { D1Click(); }
+void Tfhano::formActivate()
+{
+    D1Click();
+    pb1_->setFocus();
+}
 
 void Tfhano::D1Click()
 {
     if (inputLocked())
         return;
     tower_.reset();
-    showCount();
     setLabelText(l7_, QString::number(FourPegTower::leastMoves(FourPegTower::kDiscs)));
+    showTower();
+}
+
+void Tfhano::showTower()
+{
+    showCount();
     pb1_->paintNow();
     ui::accessiblePartsChanged(pb1_);
 }
@@ -188,9 +223,36 @@ void Tfhano::PB1MouseDown(const ui::Mouse &m)
     if (inputLocked())
         return;
     tower_.click(TowerGeometry::forBox(pb1_->width(), pb1_->height()).pegAt(m.x));
-    showCount();
-    pb1_->paintNow();
-    ui::accessiblePartsChanged(pb1_);
+    showTower();
+}
+
+void Tfhano::pegKey(int peg)
+{
+    if (inputLocked())
+        return;
+    pb1_->setFocus(Qt::ShortcutFocusReason);
+    cursor_->moveTo(peg, 1);
+    cursor_->click();
+}
+
+void Tfhano::undoMove()
+{
+    if (inputLocked())
+        return;
+    if (const auto where = tower_.undo()) {
+        showTower();
+        cursor_->follow(where->column, 1);
+    }
+}
+
+void Tfhano::redoMove()
+{
+    if (inputLocked())
+        return;
+    if (const auto where = tower_.redo()) {
+        showTower();
+        cursor_->follow(where->column, 1);
+    }
 }
 
 QList<ui::AccessiblePart> Tfhano::pegParts() const
@@ -207,8 +269,7 @@ QList<ui::AccessiblePart> Tfhano::pegParts() const
             value = QStringLiteral("Scheiben von unten: ") + discs.join(QStringLiteral(", "));
         if (tower_.isChoosing() && tower_.sourcePeg() == peg)
             value += value.isEmpty() ? QStringLiteral("gewählt") : QStringLiteral("; gewählt");
-        const QRect zone(peg * g.xs - kPegZone + 1, 0, 2 * kPegZone - 1, pb1_->height());
-        parts.append({pegName(peg), value, zone, true}); // pressed, a peg is chosen as when clicked
+        parts.append({pegName(peg), value, g.zone(peg, pb1_->height()), true}); // pressed, a peg is chosen as when clicked
     }
     return parts;
 }

@@ -15,11 +15,20 @@
 // a choice whose peg a reset has emptied has no disc to frame and shows none.
 // A screen reader reads the board peg by peg: its discs from the bottom up,
 // whether it is chosen, and its click zone.
+//
+// The keys A, B, C, D (and 1 to 4) click the middle of that peg's zone, as
+// the mouse does. The board also has a keyboard cursor over the four pegs:
+// Left and Right move it, Space or Enter click its peg; a letter brings the
+// cursor to its peg. Ctrl+Z takes back the last move with its count (a
+// waiting choice first), Ctrl+Y (Ctrl+Shift+Z) makes it again.
 #include "moving/hanoi_rules.h"
 #include "ui/accessibleparts.h"
 #include "ui/window.h"
 
 class QLabel;
+namespace ui {
+class BoardCursor;
+}
 
 // The board's measures for a paint box of width w and height h, used by the
 // drawing and by the click alike.
@@ -30,6 +39,8 @@ struct TowerGeometry {
     static TowerGeometry forBox(int w, int h);
     // The peg 1..4 whose zone holds x, or 0.
     int pegAt(int x) const;
+    // The zone of peg 1..4 over the whole height h; its middle is the peg.
+    QRect zone(int peg, int h) const;
 };
 
 // The drawing steps of the board; changes nothing.
@@ -47,10 +58,17 @@ public:
 
     const FourPegTower &tower() const { return tower_; }
 
+    // Ctrl+Z and Ctrl+Y.
+    void undoMove();
+    void redoMove();
+    // A peg's key: the cursor goes to that peg and clicks it.
+    void pegKey(int peg);
+
 protected:
     void formActivate() override;
 
 private:
+    void showTower();
     void showCount();
     // The pegs as a screen reader reads them: name, discs, where to click.
     QList<ui::AccessiblePart> pegParts() const;
@@ -59,4 +77,5 @@ private:
     QLabel *l7_;
     QLabel *p2L5_;
     ui::PaintBox *pb1_;
+    ui::BoardCursor *cursor_;
 };

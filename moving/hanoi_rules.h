@@ -17,7 +17,17 @@
 // the second click first counts the first click again, then acts as always,
 // so a move across a reset still costs exactly one. Has the reset emptied
 // the chosen peg, the second click ends the choice and counts nothing.
+//
+// Undo takes back the last move as the count has it: a disc moved, a refused
+// move or a click on an empty peg, each with the count it cost, so the limit
+// of 25 still holds after any undo. A choice that waits for its second click
+// is taken back first, with the count of its first click; a withdrawn choice
+// was no move. Redo makes the move again; a move made after an undo forgets
+// the moves taken back, a reset forgets them all, and a won tower keeps its win.
+#include "app/history.h"
+
 #include <array>
+#include <optional>
 
 class FourPegTower {
 public:
@@ -38,11 +48,19 @@ public:
     // Peg D holds every disc and no more than 25 moves were counted.
     bool isSolved() const;
 
-    int moveCount() const { return moves_; }
-    bool isChoosing() const { return selected_; }
-    int sourcePeg() const { return source_; }
-    int targetPeg() const { return target_; }
-    int discCount(int peg) const { return pegs_[std::size_t(peg)].count; }
+    // Takes back the last move (or the waiting choice), or makes the last
+    // move taken back again; the place is the peg the move took from
+    // (column 1..4, row 1).
+    std::optional<HistoryPlace> undo();
+    std::optional<HistoryPlace> redo();
+    bool canUndo() const { return s_.selected || history_.canUndo(); }
+    bool canRedo() const { return history_.canRedo(); }
+
+    int moveCount() const { return s_.moves; }
+    bool isChoosing() const { return s_.selected; }
+    int sourcePeg() const { return s_.source; }
+    int targetPeg() const { return s_.target; }
+    int discCount(int peg) const { return s_.pegs[std::size_t(peg)].count; }
     // Disc number at position 1..count from the bottom; 0 if none.
     int discAt(int peg, int position) const;
     int topDisc(int peg) const { return discAt(peg, discCount(peg)); }
@@ -57,14 +75,25 @@ private:
         int count = 0;
         std::array<int, kDiscs + 1> discs{}; // positions 1..count used
     };
-    void chooseSource(int peg);
-    void chooseTarget(int peg);
-    void moveTopDisc(int from, int to);
+    struct State {
+        std::array<Peg, kPegs + 1> pegs{}; // pegs 1..4
+        int moves = 0;
+        bool selected = false;
+        int source = 0; // 0 until a peg was chosen in that role
+        int target = 0;
+        bool chargeOnUse = false; // a reset took the count of the waiting choice
+    };
+    // What a second click did.
+    enum class Outcome { Waiting, Withdrawn, Lost, Counted };
 
-    std::array<Peg, kPegs + 1> pegs_{}; // pegs 1..4
-    int moves_ = 0;
-    bool selected_ = false;
-    int source_ = 0; // 0 until a peg was chosen in that role
-    int target_ = 0;
-    bool chargeOnUse_ = false; // a reset took the count of the waiting choice
+    void chooseSource(int peg);
+    Outcome chooseTarget(int peg);
+    void moveTopDisc(int from, int to);
+    // A waiting choice is dropped: the tower as before its first click.
+    void dropChoice();
+
+    State s_;
+    // The tower before the first click of the waiting choice.
+    State choiceStart_;
+    MoveHistory<State> history_;
 };

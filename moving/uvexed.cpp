@@ -1,9 +1,11 @@
 #include "moving/uvexed.h"
 
+#include "ui/boardcursor.h"
 #include "ui/pictures.h"
 #include "ui/platform.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <cmath>
@@ -66,6 +68,14 @@ const QStringList kInfoLines = {
     QStringLiteral("befindet."),
 };
 
+bool isNamed(char cell) { return PresentStore::isPresent(cell) && cell - 'a' < int(std::size(kKinds)); }
+
+// The name on a present, or its upper-case letter if it has none.
+QString presentLabel(char cell)
+{
+    return isNamed(cell) ? QString::fromUtf8(kKinds[cell - 'a'].label) : QString(QChar(cell - 'a' + 'A'));
+}
+
 // The busy pause after each square of a vanishing present: its length is
 // whatever the processor needs. Start and result pass through volatile
 // variables, so the compiler can neither work the loop out nor drop it.
@@ -100,7 +110,7 @@ void paintPresentStore(ui::Canvas &c, const PresentStore &store, const QImage &w
             const char cell = store.at(column, row);
             const bool present = PresentStore::isPresent(cell);
             const int kind = cell - 'a';
-            const bool named = present && kind < int(std::size(kKinds));
+            const bool named = isNamed(cell);
             if (cell == PresentStore::kWall) {
                 c.draw(l + 1, t + 1, wallTile);
                 c.setBrushStyle(ui::BrushStyle::Clear);
@@ -112,7 +122,7 @@ void paintPresentStore(ui::Canvas &c, const PresentStore &store, const QImage &w
             c.rectangle(l, t, l + PresentGeometry::kCell + 1, t + PresentGeometry::kCell + 1);
             if (!present)
                 continue;
-            const QString label = named ? QString::fromUtf8(kKinds[kind].label) : QString(QChar(cell - 'a' + 'A'));
+            const QString label = presentLabel(cell);
             c.setFontColor(named ? kKinds[kind].labelColour : ui::clWhite);
             c.textOut(l + PresentGeometry::kCell / 2 - c.textWidth(label) / 2, t + kLabelTop, label);
         }
@@ -145,6 +155,14 @@ Tvexed::Tvexed() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clWh
     pb1->onMouseDown = [this](const ui::Mouse &m) { pb1MouseDown(m); };
     pb1->onMouseMove = [this](const ui::Mouse &m) { pb1MouseMove(m); };
     pb1->onMouseUp = [this](const ui::Mouse &m) { pb1MouseUp(m); };
+    ui::setAccessibleParts(pb1, QStringLiteral("Lager"), [this] { return roomParts(); });
+
+    cursor_ = new ui::BoardCursor(pb1, kCursorColumns, kCursorRows, [this](int column, int row) {
+        return PresentGeometry::forArea(pb1->width(), pb1->height())
+            .cellRect(column + kCursorFirstColumn - 1, row + kCursorFirstRow - 1);
+    });
+    cursor_->onKey = [this](QKeyEvent *e) { return presentKey(e); };
+    addUndoKeys([this] { undoMove(); }, [this] { redoMove(); });
 
     store_.setAnimation(this);
 }
@@ -153,14 +171,21 @@ void Tvexed::formActivate()
 {
     store_.clearToZero();
     D2Click();
+    pb1->setFocus();
 }
 
 void Tvexed::D2Click()
 {
     if (ignoresInput())
         return;
+    // A present held by the keys is let go first, as the mouse's would be.
+    if (cursor_->isPressed())
+        letGo();
+    if (ignoresInput())
+        return;
     store_.reset(ListBox1);
     drawBoardNow();
+    ui::accessiblePartsChanged(pb1);
 }
 
 void Tvexed::pb1Paint(ui::Canvas &c)
@@ -185,15 +210,22 @@ void Tvexed::pb1MouseDown(const ui::Mouse &m)
         return;
     const PresentGeometry g = PresentGeometry::forArea(pb1->width(), pb1->height());
     store_.press(g.columnAt(m.x), g.rowAt(m.y));
+    ui::accessiblePartsChanged(pb1);
 }
 
 void Tvexed::pb1MouseMove(const ui::Mouse &m)
 {
     if (ignoresInput() || !store_.dragging())
         return;
+    // A present held by the keys goes with the keys, not with a passing pointer.
+    if (cursor_->isPressed() && m.buttons == Qt::NoButton)
+        return;
     const PresentGeometry g = PresentGeometry::forArea(pb1->width(), pb1->height());
     // A drop into an empty cell above an empty cell ends the drag as a release.
-    if (store_.move(g.columnAt(m.x), g.rowAt(m.y)) == PresentStore::MoveResult::Dropped)
+    const PresentStore::MoveResult result = store_.move(g.columnAt(m.x), g.rowAt(m.y));
+    if (result != PresentStore::MoveResult::Ignored)
+        ui::accessiblePartsChanged(pb1);
+    if (result == PresentStore::MoveResult::Dropped)
         winTest();
 }
 
@@ -202,8 +234,140 @@ void Tvexed::pb1MouseUp(const ui::Mouse &m)
     if (ignoresInput())
         return;
     const PresentGeometry g = PresentGeometry::forArea(pb1->width(), pb1->height());
-    if (store_.release(g.columnAt(m.x), g.rowAt(m.y)))
-        winTest();
+    if (!store_.release(g.columnAt(m.x), g.rowAt(m.y)))
+        return;
+    ui::accessiblePartsChanged(pb1);
+    winTest();
+}
+
+void Tvexed::undoMove()
+{
+    if (ignoresInput())
+        return;
+    if (const auto where = store_.undo()) {
+        drawBoardNow();
+        ui::accessiblePartsChanged(pb1);
+        cursorTo(where->column, where->row, false);
+    }
+}
+
+void Tvexed::redoMove()
+{
+    if (ignoresInput())
+        return;
+    if (const auto where = store_.redo()) {
+        drawBoardNow();
+        ui::accessiblePartsChanged(pb1);
+        cursorTo(where->column, where->row, false);
+    }
+}
+
+// ---------------------------------------------------------------- keys
+
+bool Tvexed::presentKey(QKeyEvent *e)
+{
+    if (e->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    const bool holding = cursor_->isPressed();
+    switch (e->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (holding)
+            letGo();
+        else
+            takePresent();
+        return true;
+    case Qt::Key_Escape:
+        if (holding)
+            letGo();
+        return holding;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (holding)
+            carry(e->key() == Qt::Key_Right ? 1 : -1);
+        return holding;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return holding; // a held present goes only sideways
+    default:
+        return false;
+    }
+}
+
+void Tvexed::takePresent()
+{
+    // A present held by the mouse is the mouse's.
+    if (ignoresInput() || store_.dragging())
+        return;
+    if (!cursor_->isShown())
+        cursor_->show();
+    const QPointer<Tvexed> self(this);
+    cursor_->press();
+    // No present there: the press was a click.
+    if (self && !store_.dragging())
+        cursor_->release();
+}
+
+void Tvexed::letGo()
+{
+    const bool held = store_.dragging();
+    const QPointer<Tvexed> self(this);
+    cursor_->release();
+    if (self && held && !ignoresInput())
+        cursorTo(store_.landedColumn(), store_.landedRow(), true);
+}
+
+void Tvexed::carry(int step)
+{
+    const int column = cursor_->column() + step;
+    if (column < 1 || column > kCursorColumns)
+        return;
+    const QPointer<Tvexed> self(this);
+    cursor_->dragTo(column, cursor_->row());
+    if (!self)
+        return;
+    if (store_.dragging()) {
+        // The way was blocked: the pointer goes back onto the present.
+        const int heldColumn = store_.heldColumn() - kCursorFirstColumn + 1;
+        if (heldColumn != cursor_->column())
+            cursor_->dragTo(heldColumn, cursor_->row());
+        return;
+    }
+    // It dropped on the way and the drag is over: the key lets go as the
+    // button would, and the cursor goes to where the present came to rest.
+    cursor_->release();
+    if (self && !ignoresInput())
+        cursorTo(store_.landedColumn(), store_.landedRow(), true);
+}
+
+void Tvexed::cursorTo(int column, int row, bool show)
+{
+    const int c = column - kCursorFirstColumn + 1, r = row - kCursorFirstRow + 1;
+    if (c < 1 || c > kCursorColumns || r < 1 || r > kCursorRows)
+        return;
+    if (show)
+        cursor_->moveTo(c, r);
+    else
+        cursor_->follow(c, r);
+}
+
+QList<ui::AccessiblePart> Tvexed::roomParts() const
+{
+    const PresentGeometry g = PresentGeometry::forArea(pb1->width(), pb1->height());
+    QList<ui::AccessiblePart> parts;
+    for (int row = 1; row <= kCursorRows; ++row)
+        for (int column = 1; column <= kCursorColumns; ++column) {
+            const int c = column + kCursorFirstColumn - 1, r = row + kCursorFirstRow - 1;
+            const char cell = store_.at(c, r);
+            QString value = PresentStore::isPresent(cell) ? presentLabel(cell)
+                            : cell == PresentStore::kWall ? QStringLiteral("Wand")
+                                                          : QStringLiteral("leer");
+            if (store_.dragging() && c == store_.heldColumn() && r == store_.heldRow())
+                value += QStringLiteral(", gehalten");
+            parts.append({QStringLiteral("Zeile %1, Spalte %2").arg(row).arg(column), value, g.cellRect(c, r)});
+        }
+    return parts;
 }
 
 void Tvexed::nachrutschen() { store_.nachrutschen(); }

@@ -10,13 +10,28 @@
 // painted at once, then the handler pauses (50 ms per fallen row, a busy loop
 // per square of a vanishing present), so input waits until they end.
 //
+// The keyboard plays as the mouse does. The arrows move a cursor over the
+// store room (the eight by five cells inside the walls); Space or Enter takes
+// the present under it, as a press of the mouse; while it is held, Left and
+// Right carry it one cell, as a drag to that cell, and Space, Enter or Esc
+// lets it go, as the release. The cursor goes with the present, down to
+// where it comes to rest. Ctrl+Z takes back the last drag that changed the
+// room, with all that fell and vanished after it; Ctrl+Y (Ctrl+Shift+Z)
+// makes it again.
+//
 // PresentStore (uvexed_rules.h) holds the rules; paintPresentStore draws them;
 // Tvexed is the window.
 #include "moving/uvexed_rules.h"
+#include "ui/accessibleparts.h"
 #include "ui/window.h"
 
 #include <QImage>
 #include <QStringList>
+
+class QKeyEvent;
+namespace ui {
+class BoardCursor;
+}
 
 // Where the board sits in the paint surface: shared by drawing and hit test.
 struct PresentGeometry {
@@ -25,6 +40,7 @@ struct PresentGeometry {
     int top = 0;
     static PresentGeometry forArea(int width, int height);
     QPoint corner(int column, int row) const { return {left + kCell * (column - 1), top + kCell * (row - 1)}; }
+    QRect cellRect(int column, int row) const { return {corner(column, row), QSize(kCell, kCell)}; }
     // The cell under a pointer; the 63 pixels left of and above the board
     // still count as column 1 and row 1.
     int columnAt(int x) const { return (x - left) / kCell + 1; }
@@ -49,10 +65,30 @@ public:
 
     const PresentStore &store() const { return store_; }
 
+    // Ctrl+Z and Ctrl+Y.
+    void undoMove();
+    void redoMove();
+
+    // The keyboard cursor's cells are the store room's: column 1, row 1 is
+    // the cell at column 2, row 3 of the board.
+    static constexpr int kCursorColumns = 8;
+    static constexpr int kCursorRows = 5;
+    static constexpr int kCursorFirstColumn = 2;
+    static constexpr int kCursorFirstRow = 3;
+
 protected:
     void formActivate() override;
 
 private:
+    // The keys of a held present, before the cursor's own.
+    bool presentKey(QKeyEvent *e);
+    void takePresent();
+    void letGo();
+    void carry(int step);
+    // Puts the cursor on a cell of the board (if it lies in the store room).
+    void cursorTo(int column, int row, bool show);
+    QList<ui::AccessiblePart> roomParts() const;
+
     // What the store shows of its work.
     void carried() override;
     void fell() override;
@@ -74,4 +110,5 @@ private:
     ui::Memo *Me1;
     ui::PictureBox *Image1;
     ui::PaintBox *pb1;
+    ui::BoardCursor *cursor_;
 };

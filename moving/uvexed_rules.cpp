@@ -32,6 +32,7 @@ void PresentStore::clearToZero()
 
 void PresentStore::reset(const QStringList &levelList)
 {
+    history_.clear();
     for (auto &column : grid_)
         column.fill(kEmpty);
     const qsizetype header = levelList.indexOf(QStringLiteral("[%1").arg(kLevel));
@@ -73,8 +74,11 @@ void PresentStore::press(int column, int row)
         return;
     heldColumn_ = column;
     heldRow_ = row;
-    if (onBoard(column, row) && isPresent(at(column, row)))
+    if (onBoard(column, row) && isPresent(at(column, row))) {
         dragging_ = true;
+        dragStart_ = grid_;
+        dragFrom_ = {column, row};
+    }
 }
 
 bool PresentStore::carryTo(int t)
@@ -126,10 +130,37 @@ void PresentStore::finishRelease(int column, int row)
         if (animation_)
             animation_->fell();
     }
+    landedColumn_ = heldColumn_;
+    landedRow_ = heldRow_;
     mergeAt(heldColumn_, heldRow_, 0, 0);
     heldColumn_ = 0;
     heldRow_ = 0;
     nachrutschen();
+    // A drag that changed nothing is no move.
+    if (grid_ != dragStart_)
+        history_.record(dragStart_, dragFrom_);
+}
+
+std::optional<HistoryPlace> PresentStore::undo()
+{
+    if (dragging_ || isCleared())
+        return std::nullopt;
+    auto step = history_.undo(grid_);
+    if (!step)
+        return std::nullopt;
+    grid_ = step->state;
+    return step->where;
+}
+
+std::optional<HistoryPlace> PresentStore::redo()
+{
+    if (dragging_ || isCleared())
+        return std::nullopt;
+    auto step = history_.redo(grid_);
+    if (!step)
+        return std::nullopt;
+    grid_ = step->state;
+    return step->where;
 }
 
 void PresentStore::mergeAt(int column, int row, int excludedColumn, int excludedRow)

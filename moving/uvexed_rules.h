@@ -16,8 +16,16 @@
 // The store only changes the cells. Every visible step (a carried present, a
 // row of falling, a vanishing cell) is reported to an Animation, which the
 // window answers by painting at once and pausing.
+//
+// A move, for undo and redo, is one drag that changed the room: the present
+// carried, everything that fell and vanished during the drag and after its
+// release. Undo puts the room back as it was at the press; it waits while a
+// present is held and ends with the win, when the room is empty.
+#include "app/history.h"
+
 #include <QStringList>
 #include <array>
+#include <optional>
 
 class PresentStore {
 public:
@@ -84,6 +92,17 @@ public:
     bool dragging() const { return dragging_; }
     int heldColumn() const { return heldColumn_; }
     int heldRow() const { return heldRow_; }
+    // Where the present of the last release came to rest, before it merged.
+    int landedColumn() const { return landedColumn_; }
+    int landedRow() const { return landedRow_; }
+
+    // Takes back the last move, or makes the last one taken back again; the
+    // place is where that move's present was taken. Nothing while a present
+    // is held or once the room is empty.
+    std::optional<HistoryPlace> undo();
+    std::optional<HistoryPlace> redo();
+    bool canUndo() const { return history_.canUndo(); }
+    bool canRedo() const { return history_.canRedo(); }
 
     // Only for tests that build a board by hand.
     void put(int column, int row, char cell);
@@ -102,5 +121,10 @@ private:
     int heldColumn_ = 0;
     int heldRow_ = 0;
     bool dragging_ = false;
+    int landedColumn_ = 0;
+    int landedRow_ = 0;
+    Grid dragStart_{}; // the room at the press of the running drag
+    HistoryPlace dragFrom_;
+    MoveHistory<Grid> history_;
     Animation *animation_ = nullptr;
 };

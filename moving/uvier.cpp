@@ -163,6 +163,7 @@ Tfvier::Tfvier() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clPa
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { PM1->popup(mapToGlobal(at)); });
+    addUndoKeys([this] { undoTilt(); }, [this] { redoTilt(); });
 
     FormCreate();
 }
@@ -192,6 +193,18 @@ void Tfvier::tilt(TiltBoard::Direction d)
         ui::pause(kRollPauseMs);
         return !inputLocked();
     });
+}
+
+void Tfvier::undoTilt()
+{
+    if (!inputLocked() && board_.undo())
+        drawNow();
+}
+
+void Tfvier::redoTilt()
+{
+    if (!inputLocked() && board_.redo())
+        drawNow();
 }
 
 void Tfvier::drawNow()

@@ -5,7 +5,8 @@
 // the edge stops it. Every tilt counts, also one that cannot move the ball.
 // When the ball reaches the yellow-marked cell, the door is won. Enter or
 // "Zurücksetzen" puts the ball back and the count to 0; a right click shows
-// the two visible menu entries "l" (tilt left) and "x" (reset).
+// the two visible menu entries "l" (tilt left) and "x" (reset). Ctrl+Z takes
+// back the last tilt with its count, Ctrl+Y (Ctrl+Shift+Z) makes it again.
 //
 // TiltBoard (uvier_rules.h) holds the rules; paintTiltBoard draws them; Tfvier
 // is the window.
@@ -40,6 +41,9 @@ public:
     void d1Click();      // tilt down
     void l2Click();      // tilt left
     void pb1Paint(ui::Canvas &c);
+    // Ctrl+Z and Ctrl+Y.
+    void undoTilt();
+    void redoTilt();
 
     const TiltBoard &board() const { return board_; }
 

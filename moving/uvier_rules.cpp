@@ -64,6 +64,7 @@ void TiltBoard::reset(const QStringList &levelList)
                 bottom_[std::size_t(column)][std::size_t(row)] = true;
         }
     moves_ = 0;
+    history_.clear();
 }
 
 bool TiltBoard::sideWall(int column, int row) const
@@ -91,6 +92,7 @@ bool TiltBoard::isOpen(int column, int row, Direction d) const
 
 int TiltBoard::tilt(Direction d, const std::function<bool()> &rolled)
 {
+    history_.record(roll(), {ballColumn_, ballRow_});
     ++moves_;
     int cells = 0;
     while (isOpen(ballColumn_, ballRow_, d)) {
@@ -101,4 +103,33 @@ int TiltBoard::tilt(Direction d, const std::function<bool()> &rolled)
             break;
     }
     return cells;
+}
+
+void TiltBoard::restore(const Roll &r)
+{
+    ballColumn_ = r.column;
+    ballRow_ = r.row;
+    moves_ = r.moves;
+}
+
+std::optional<HistoryPlace> TiltBoard::undo()
+{
+    if (isSolved())
+        return std::nullopt;
+    auto step = history_.undo(roll());
+    if (!step)
+        return std::nullopt;
+    restore(step->state);
+    return step->where;
+}
+
+std::optional<HistoryPlace> TiltBoard::redo()
+{
+    if (isSolved())
+        return std::nullopt;
+    auto step = history_.redo(roll());
+    if (!step)
+        return std::nullopt;
+    restore(step->state);
+    return step->where;
 }

@@ -15,8 +15,16 @@
 // row"; then one line per row with the digits of the columns that have a wall
 // on their right, then one line per column with the digits of the rows that
 // have a wall below them. An empty line means no walls.
+//
+// Undo takes back one tilt with its count: the ball goes back to where the
+// tilt started and the count falls by one; redo makes the tilt again. A new
+// tilt forgets what was taken back; a reset forgets it all; once the ball
+// rests on the target there is nothing to take back.
+#include "app/history.h"
+
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class TiltBoard {
@@ -33,6 +41,12 @@ public:
     // `rolled` runs and may stop the roll by returning false. Returns the
     // number of cells rolled.
     int tilt(Direction d, const std::function<bool()> &rolled = {});
+    // Takes back the last tilt, or makes the last one taken back again; the
+    // place is the ball's cell before that tilt.
+    std::optional<HistoryPlace> undo();
+    std::optional<HistoryPlace> redo();
+    bool canUndo() const { return history_.canUndo(); }
+    bool canRedo() const { return history_.canRedo(); }
     // Whether one cell of movement in that direction is open from (column, row).
     bool isOpen(int column, int row, Direction d) const;
 
@@ -60,4 +74,14 @@ private:
     int targetColumn_ = 0;
     int targetRow_ = 0;
     int moves_ = 0;
+
+    // What a tilt changes: the ball and the count.
+    struct Roll {
+        int column = 0;
+        int row = 0;
+        int moves = 0;
+    };
+    Roll roll() const { return {ballColumn_, ballRow_, moves_}; }
+    void restore(const Roll &r);
+    MoveHistory<Roll> history_;
 };

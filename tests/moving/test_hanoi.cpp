@@ -1,10 +1,12 @@
 // The four-peg tower through its window: what the board shows, the clicks
-// and their count, the reset, and plays of 25 and 26 moves, with and without
-// a reset between the two clicks of a move and a double click at the end.
+// and their count, the reset, plays of 25 and 26 moves, with and without
+// a reset between the two clicks of a move and a double click at the end,
+// the least play with the keys only, and moves taken back and made again.
 #include "app/uergebnis.h"
 #include "hanoi_search.h"
 #include "moving/hanoi.h"
 #include "testsupport.h"
+#include "ui/boardcursor.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -81,6 +83,14 @@ protected:
         const int y = kYb - j * kDh - 1;
         return pixelAt(img, x, y) == ui::clBlack;
     }
+
+    // Keys go where the keyboard focus is, as the player's do.
+    void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : window.get(), Qt::Key(k), mods);
+    }
+    ui::BoardCursor *cursor() { return pb1->findChild<ui::BoardCursor *>(); }
 
     static std::string leastPlay()
     {
@@ -242,6 +252,92 @@ TEST_F(TowerWindow, AFirstMoveAcrossAResetAndOneWastedClickIs26)
     EXPECT_EQ(window->tower().discCount(4), 7);
     EXPECT_TRUE(messages.messages.isEmpty());
     EXPECT_FALSE(IsDoorSolved(6));
+}
+
+TEST_F(TowerWindow, TheLeastPlayWinsWithTheKeysOnly)
+{
+    ASSERT_EQ(QApplication::focusWidget(), pb1) << "the board has the keys from the start";
+    const auto moves = hanoi_search::leastMovesAToD();
+    // The moves by letters, by digits and by the cursor in turn.
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        ASSERT_TRUE(messages.messages.isEmpty()) << "won before move " << i + 1;
+        for (int peg : {moves[i].first, moves[i].second}) {
+            switch (i % 3) {
+            case 0: key(Qt::Key_A + peg - 1); break;
+            case 1: key(Qt::Key_1 + peg - 1); break;
+            default:
+                for (int guard = 0; cursor()->column() != peg && guard < 4; ++guard)
+                    key(cursor()->column() < peg ? Qt::Key_Right : Qt::Key_Left);
+                ASSERT_EQ(cursor()->column(), peg);
+                key(peg == moves[i].first ? Qt::Key_Space : Qt::Key_Return);
+            }
+        }
+        EXPECT_EQ(label("p2L5"), QString::number(i + 1));
+    }
+    QTRY_COMPARE(messages.messages, QStringList{kSolved});
+    EXPECT_TRUE(IsDoorSolved(6));
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(TowerWindow, APegsKeyClicksItAndShowsTheCursorThere)
+{
+    const QImage before = pb1->render();
+    key(Qt::Key_C);
+    EXPECT_EQ(label("p2L5"), QStringLiteral("1")) << "an empty peg, counted as a click";
+    key(Qt::Key_A);
+    EXPECT_TRUE(frameAbove(1, 7));
+    key(Qt::Key_4);
+    EXPECT_EQ(towerShown(4), "7");
+    EXPECT_EQ(label("p2L5"), QStringLiteral("2"));
+    EXPECT_TRUE(cursor()->isShown());
+    EXPECT_EQ(cursor()->column(), 4);
+    // The cursor's frame lies over the board, not in its picture.
+    const QImage shot = testing_support::grab(pb1);
+    EXPECT_EQ(pixelAt(shot, 4 * kXs - 80, 150), ui::clBlack);
+    EXPECT_EQ(pixelAt(pb1->render(), 4 * kXs - 80, 150), ui::clWhite);
+    EXPECT_EQ(pixelAt(before, 4 * kXs - 80, 150), ui::clWhite);
+    // The mouse takes over: the cursor goes.
+    clickAt(kXs);
+    EXPECT_FALSE(cursor()->isShown());
+}
+
+TEST_F(TowerWindow, UndoAndRedoShowTheTowerAndTheCountAtOnce)
+{
+    key(Qt::Key_A);
+    key(Qt::Key_B); // 7 onto B
+    key(Qt::Key_A);
+    key(Qt::Key_C); // 6 onto C
+    key(Qt::Key_C);
+    key(Qt::Key_B); // 6 onto 7: refused, counted
+    ASSERT_EQ(label("p2L5"), QStringLiteral("3"));
+
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(label("p2L5"), QStringLiteral("2")) << "the refused move goes back with its count";
+    EXPECT_EQ(cursor()->column(), 3) << "the cursor goes to the peg the move took from";
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(label("p2L5"), QStringLiteral("1"));
+    EXPECT_EQ(towerShown(1), "123456");
+    EXPECT_EQ(towerShown(2), "7");
+    EXPECT_EQ(towerShown(3), "");
+    EXPECT_EQ(cursor()->column(), 1);
+
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(label("p2L5"), QStringLiteral("2"));
+    EXPECT_EQ(towerShown(1), "12345");
+    EXPECT_EQ(towerShown(3), "6");
+
+    // A waiting choice goes back first, frame and count.
+    key(Qt::Key_A);
+    ASSERT_TRUE(frameAbove(1, 5));
+    EXPECT_EQ(label("p2L5"), QStringLiteral("3"));
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); // redo drops it and makes "CB" again
+    EXPECT_FALSE(frameAbove(1, 5));
+    EXPECT_EQ(label("p2L5"), QStringLiteral("3"));
+    EXPECT_EQ(towerShown(3), "6");
+    key(Qt::Key_A);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(frameAbove(1, 5));
+    EXPECT_EQ(label("p2L5"), QStringLiteral("3"));
 }
 
 TEST(TowerGeometryTest, MeasuresAndPegZones)

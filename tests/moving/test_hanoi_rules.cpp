@@ -1,5 +1,5 @@
 // The four-peg tower: clicks and their counting driven directly, the least
-// move count, and the 25-move limit of the win.
+// move count, the 25-move limit of the win, and moves taken back.
 #include "hanoi_search.h"
 #include "moving/hanoi_rules.h"
 
@@ -10,12 +10,16 @@
 namespace {
 
 // Plays a line of input: 'A'..'D' click a peg, '-' clicks beside every peg,
-// 'R' is "Zurücksetzen".
+// 'R' is "Zurücksetzen", 'U' undo, 'Y' redo.
 void play(FourPegTower &t, const std::string &input)
 {
     for (char ch : input) {
         if (ch == 'R')
             t.reset();
+        else if (ch == 'U')
+            t.undo();
+        else if (ch == 'Y')
+            t.redo();
         else if (ch == '-')
             t.click(0);
         else
@@ -77,6 +81,24 @@ const ClickCase kClickCases[] = {
     {"a reset after the choice was used charges nothing more", "ARBRA", 1, true, "1234567", "", "", ""},
 };
 INSTANTIATE_TEST_SUITE_P(Table, TowerClicks, ::testing::ValuesIn(kClickCases));
+
+const ClickCase kUndoCases[] = {
+    {"undo takes a move back with its count", "ABACU", 1, false, "123456", "7", "", ""},
+    {"undo all back to the start", "ABACBCUUUU", 0, false, "1234567", "", "", ""},
+    {"redo to the same tower", "ABACBCUUUYYYY", 3, false, "12345", "", "67", ""},
+    {"a refused move goes back with its count", "ABACCBU", 2, false, "12345", "7", "6", ""},
+    {"a click on an empty peg goes back with its count", "DU", 0, false, "1234567", "", "", ""},
+    {"a waiting choice goes back first", "ABAU", 1, false, "123456", "7", "", ""},
+    {"then the move before it", "ABAUU", 0, false, "1234567", "", "", ""},
+    {"a withdrawn choice is no move", "ABAAU", 0, false, "1234567", "", "", ""},
+    {"a new move drops the redo", "ABACUADY", 2, false, "12345", "7", "", "6"},
+    {"redo drops a waiting choice", "ABACUAY", 2, false, "12345", "7", "6", ""},
+    {"a reset forgets the moves", "ABRUY", 0, false, "1234567", "", "", ""},
+    {"a choice kept over a reset goes back to the reset", "ABCARU", 0, false, "1234567", "", "", ""},
+    {"a move across a reset goes back to the reset", "ARBU", 0, false, "1234567", "", "", ""},
+    {"and is made again with its one count", "ARBUY", 1, false, "123456", "7", "", ""},
+};
+INSTANTIATE_TEST_SUITE_P(Undo, TowerClicks, ::testing::ValuesIn(kUndoCases));
 
 } // namespace
 
@@ -154,6 +176,10 @@ TEST(FourPegTowerRules, WinsOnlyWithAtMost25Moves)
         {"a first move across a reset and one wasted click", first + "R" + firstTarget + spare, withoutFirst, 26,
          false},
         {"a choice across a reset withdrawn", first + "R" + first, least, 25, true},
+        {"a wasted click taken back", spare + "U", least, 25, true},
+        {"a move and a refused move taken back", "ABABUU", least, 25, true},
+        {"a move taken back and made again", "", least.substr(0, 2) + "UY" + withoutFirst, 25, true},
+        {"undo after the win keeps it", "", least + "UUY", 25, true},
     };
     for (const PlayCase &k : cases) {
         FourPegTower t;

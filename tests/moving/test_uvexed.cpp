@@ -1,9 +1,11 @@
 // The present transport window: what the player sees after the window opens,
 // drags with the mouse that drop and merge with every step painted, the
-// reset, and the level won with the mouse by its fourteen listed moves.
+// reset, the level won with the mouse and with the keys by its fourteen
+// listed moves, and moves taken back and made again.
 #include "app/uergebnis.h"
 #include "moving/uvexed.h"
 #include "testsupport.h"
+#include "ui/boardcursor.h"
 #include "ui/pictures.h"
 
 #include <QApplication>
@@ -42,6 +44,47 @@ protected:
         QTest::mouseRelease(pb1, Qt::LeftButton, {}, centre(column + dir, row));
     }
     QImage shot() { return testing_support::grab(pb1); }
+    // The board alone, without the keyboard cursor's frame.
+    QImage board() { return pb1->render(); }
+
+    // Keys go where the keyboard focus is, as the player's do.
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : window.get(), k, mods);
+    }
+    ui::BoardCursor *cursor() { return pb1->findChild<ui::BoardCursor *>(); }
+    QPoint cursorAt() { return {cursor()->column(), cursor()->row()}; }
+    // Arrows to the cursor cell of board cell (column, row); the first arrow
+    // only shows the cursor.
+    void walkTo(int column, int row)
+    {
+        if (!cursor()->isShown())
+            key(Qt::Key_Down);
+        const QPoint to(column - 1, row - 2);
+        for (int guard = 0; cursorAt() != to && guard < 20; ++guard) {
+            const QPoint at = cursorAt();
+            key(at.x() < to.x()   ? Qt::Key_Right
+                : at.x() > to.x() ? Qt::Key_Left
+                : at.y() < to.y() ? Qt::Key_Down
+                                  : Qt::Key_Up);
+        }
+        ASSERT_EQ(cursorAt(), to);
+    }
+    // A slide with the keys: take, carry one cell, and let go if it did not
+    // drop on the way (with Space, Enter or Esc in turn).
+    void keySlide(int column, int row, int dir)
+    {
+        walkTo(column, row);
+        key(Qt::Key_Space);
+        ASSERT_TRUE(window->store().dragging()) << column << "," << row;
+        key(dir > 0 ? Qt::Key_Right : Qt::Key_Left);
+        if (window->store().dragging()) {
+            static const Qt::Key letGo[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape};
+            key(letGo[letGoes++ % 3]);
+        }
+    }
+    int letGoes = 0;
     ui::TColor at(const QImage &img, QPoint p) { return testing_support::pixelAt(img, p.x(), p.y()); }
 
     testing_support::MessageRecorder messages;
@@ -153,6 +196,114 @@ TEST_F(PresentWindow, AWinInsideADragEndsTheDrag)
     EXPECT_EQ(messages.messages, QStringList{kSolved});
     QTest::mouseRelease(pb1, Qt::LeftButton, {}, centre(8, 6));
     EXPECT_EQ(messages.messages.size(), 1);
+}
+
+TEST_F(PresentWindow, TheFourteenMovesOfTheListWinWithTheKeys)
+{
+    ASSERT_EQ(QApplication::focusWidget(), pb1) << "the board has the keys from the start";
+    const QString moves = PresentStore::levelList()[10];
+    for (int i = 0; i < 14; ++i) {
+        ASSERT_TRUE(messages.messages.isEmpty()) << "won before move " << i + 1;
+        keySlide(moves[3 * i].digitValue(), moves[3 * i + 1].digitValue(), moves[3 * i + 2] == 'r' ? 1 : -1);
+    }
+    EXPECT_EQ(letGoes, 9) << "nine carries end above a present and need a key to let go";
+    EXPECT_EQ(messages.messages, QStringList{kSolved});
+    EXPECT_TRUE(IsDoorSolved(1));
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(PresentWindow, KeysTakeCarryAndLetGoAsTheMouseDoes)
+{
+    // The cursor shows with the first arrow at the room's top-left cell.
+    key(Qt::Key_Right);
+    EXPECT_TRUE(cursor()->isShown());
+    EXPECT_EQ(cursorAt(), QPoint(1, 1));
+    const QImage shown = shot();
+    const QPoint c = corner(2, 3);
+    EXPECT_EQ(at(shown, c + QPoint(-1, 20)), ui::clBlack) << "the frame round the cell";
+    EXPECT_EQ(at(shown, c + QPoint(1, 20)), ui::clWhite);
+    EXPECT_EQ(at(shown, centre(2, 3)), ui::clWhite);
+
+    // Space on an empty cell takes nothing: it is a click.
+    key(Qt::Key_Space);
+    EXPECT_FALSE(window->store().dragging());
+
+    // "Euklid" at (7,4) carried right onto (8,4), above a present: it stays
+    // held, and the cursor with it; Up and Down leave it alone.
+    walkTo(7, 4);
+    key(Qt::Key_Space);
+    ASSERT_TRUE(window->store().dragging());
+    key(Qt::Key_Right);
+    EXPECT_EQ(window->store().at(8, 4), 'd');
+    EXPECT_EQ(cursorAt(), QPoint(7, 2));
+    key(Qt::Key_Down);
+    key(Qt::Key_Up);
+    EXPECT_EQ(cursorAt(), QPoint(7, 2));
+    EXPECT_TRUE(window->store().dragging());
+    // Right again: (9,4) is empty above an empty cell, so it drops there and
+    // falls to row 6; the drag is over and the cursor has gone down with it.
+    key(Qt::Key_Right);
+    EXPECT_FALSE(window->store().dragging());
+    EXPECT_EQ(window->store().at(9, 6), 'd');
+    EXPECT_EQ(cursorAt(), QPoint(8, 4));
+    EXPECT_FALSE(cursor()->isPressed());
+
+    // Carried into another present: nothing moves and the cursor stays on it.
+    walkTo(6, 5);
+    key(Qt::Key_Space);
+    QTest::mouseMove(pb1, centre(4, 5)); // a passing pointer, no button held
+    EXPECT_TRUE(window->store().dragging()) << "a held present goes with the keys only";
+    key(Qt::Key_Right);
+    EXPECT_EQ(window->store().at(6, 5), 'c');
+    EXPECT_EQ(cursorAt(), QPoint(5, 3));
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(window->store().dragging());
+    EXPECT_EQ(window->store().at(6, 5), 'c');
+    EXPECT_TRUE(window->isVisible()) << "Esc does not close the window";
+
+    // A mouse press hides the cursor.
+    QTest::mouseClick(pb1, Qt::LeftButton, {}, centre(3, 3));
+    EXPECT_FALSE(cursor()->isShown());
+}
+
+TEST_F(PresentWindow, UndoAndRedoShowTheRoomBeforeAndAfterAndMoveTheCursor)
+{
+    const QImage start = board();
+    keySlide(2, 4, 1); // "Gauß" falls to (3,7)
+    const QImage one = board();
+    keySlide(3, 7, 1); // and is carried on to (4,7)
+    const QImage two = board();
+    ASSERT_NE(one, start);
+    ASSERT_NE(two, one);
+
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(board(), one);
+    EXPECT_EQ(cursorAt(), QPoint(2, 5)) << "where the undone move took its present";
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(board(), start);
+    EXPECT_EQ(at(shot(), corner(2, 4) + QPoint(5, 5)), 16711680u) << "Gauß is back";
+    EXPECT_EQ(cursorAt(), QPoint(1, 2));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(board(), start) << "nothing before the opening";
+
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(board(), one);
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(board(), two);
+    EXPECT_TRUE(messages.messages.isEmpty());
+}
+
+TEST_F(PresentWindow, UndoWaitsWhileAPresentIsHeld)
+{
+    slide(2, 4, 1);
+    const QImage one = board();
+    QTest::mousePress(pb1, Qt::LeftButton, {}, centre(3, 7));
+    QTest::mouseMove(pb1, centre(4, 7));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->store().at(4, 7), 'a') << "the held present stays in hand";
+    QTest::mouseRelease(pb1, Qt::LeftButton, {}, centre(4, 7));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(board(), one);
 }
 
 } // namespace

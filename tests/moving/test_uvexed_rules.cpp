@@ -1,9 +1,11 @@
 // The present store's rules without a window: the level's own solution, the
-// merge along one row and one column, falling during a drag and after it.
+// merge along one row and one column, falling during a drag and after it,
+// and taking drags back.
 #include "moving/uvexed_rules.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -237,6 +239,94 @@ TEST(PresentStore, ResetAfterSomeMovesRestoresTheStart)
     ASSERT_NE(rowsOf(s), kStart);
     s.reset(PresentStore::levelList());
     EXPECT_EQ(rowsOf(s), kStart);
+}
+
+// Plays a script of words: "24r" slides the present at column 2, row 4 one
+// column right ("l" left, "." press and release in place), "U" is undo, "Y"
+// redo, "R" a reset, "*" the level's fourteen moves.
+void run(PresentStore &s, const std::string &script)
+{
+    std::istringstream words(script);
+    for (std::string w; words >> w;) {
+        if (w == "U")
+            s.undo();
+        else if (w == "Y")
+            s.redo();
+        else if (w == "R")
+            s.reset(PresentStore::levelList());
+        else if (w == "*")
+            run(s, "24r 37r 55l 73l 74l 64l 76l 66l 56l 86l 26r 37r 67r 77r");
+        else
+            slide(s, w[0] - '0', w[1] - '0', w[2] == 'r' ? 1 : w[2] == 'l' ? -1 : 0);
+    }
+}
+
+struct UndoCase {
+    const char *name;
+    std::string script;
+    std::string same; // a script without undo that leaves the same room
+    bool canRedo;
+};
+
+void PrintTo(const UndoCase &k, std::ostream *os) { *os << k.name; }
+
+class PresentUndo : public ::testing::TestWithParam<UndoCase> {};
+
+TEST_P(PresentUndo, LeavesTheRoomOfThePlainPlay)
+{
+    const UndoCase &k = GetParam();
+    PresentStore s, plain;
+    s.reset(PresentStore::levelList());
+    plain.reset(PresentStore::levelList());
+    run(s, k.script);
+    run(plain, k.same);
+    EXPECT_EQ(rowsOf(s), rowsOf(plain));
+    EXPECT_EQ(s.canRedo(), k.canRedo);
+    EXPECT_FALSE(s.dragging());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PresentStore, PresentUndo,
+    ::testing::Values(
+        UndoCase{"OneDragTakenBack", "24r U", "", true},
+        // "55l" drops a present, and three others vanish after it: one move.
+        UndoCase{"ADragWithAllThatFellAndVanished", "24r 37r 55l U", "24r 37r", true},
+        UndoCase{"AllBackToTheStart", "24r 37r 55l 73l U U U U U", "", true},
+        UndoCase{"RedoToTheSameRoom", "24r 37r 55l 73l U U U U Y Y Y Y", "24r 37r 55l 73l", false},
+        UndoCase{"HalfWayBackAndForth", "24r 37r 55l U U Y", "24r 37r", true},
+        UndoCase{"ANewMoveDropsTheRedo", "24r 37r U 26r Y", "24r 26r", false},
+        // A press and release that changed nothing is no move.
+        UndoCase{"ADragThatChangedNothingIsNoMove", "24r 37. U", "", true},
+        UndoCase{"ADragIntoAWallIsNoMove", "24r 25l U", "", true},
+        UndoCase{"NothingAfterTheWin", "* U U", "*", false},
+        UndoCase{"AResetForgets", "24r R", "", false}),
+    [](const ::testing::TestParamInfo<UndoCase> &info) { return std::string(info.param.name); });
+
+TEST(PresentStore, UndoNamesThePressedCellAndWaitsForAHeldPresent)
+{
+    PresentStore s;
+    s.reset(PresentStore::levelList());
+    slide(s, 2, 4, 1);
+    s.press(3, 7);
+    EXPECT_FALSE(s.undo().has_value()) << "a present in hand";
+    s.release(3, 7);
+    const auto where = s.undo();
+    ASSERT_TRUE(where.has_value());
+    EXPECT_EQ(std::pair(where->column, where->row), std::pair(2, 4));
+    EXPECT_EQ(rowsOf(s), kStart);
+    s.press(2, 5);
+    EXPECT_FALSE(s.redo().has_value()) << "a present in hand";
+    s.release(2, 5);
+    EXPECT_TRUE(s.redo().has_value());
+    EXPECT_EQ(s.at(3, 7), 'a');
+}
+
+TEST(PresentStore, AReleaseTellsWhereThePresentCameToRest)
+{
+    PresentStore s;
+    s.reset(PresentStore::levelList());
+    slide(s, 2, 4, 1); // falls from row 4 to row 7 in column 3
+    EXPECT_EQ(std::pair(s.landedColumn(), s.landedRow()), std::pair(3, 7));
 }
 
 } // namespace

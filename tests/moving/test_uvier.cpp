@@ -1,6 +1,6 @@
 // The tilting-board window: what the player sees at the start, tilts by the
 // arrow keys that roll the ball cell by cell, the count, Enter, the right
-// click menu, and the level won through the keyboard.
+// click menu, the level won through the keyboard, and tilts taken back.
 #include "app/uergebnis.h"
 #include "moving/uvier.h"
 #include "testsupport.h"
@@ -38,7 +38,7 @@ protected:
         ASSERT_TRUE(pb1 && L7);
     }
 
-    void key(Qt::Key k) { QTest::keyClick(window.get(), k); }
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(window.get(), k, mods); }
     ui::TColor at(QPoint p) { return testing_support::pixelAt(testing_support::grab(pb1), p.x(), p.y()); }
 
     testing_support::MessageRecorder messages;
@@ -151,6 +151,55 @@ TEST_F(TiltWindow, TheTwentyTiltsOfTheListWinThroughTheKeyboard)
     EXPECT_EQ(messages.messages, QStringList{kSolved});
     EXPECT_TRUE(IsDoorSolved(9));
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(TiltWindow, UndoAndRedoShowTheBallAndTheCountAtOnce)
+{
+    key(Qt::Key_Right); // to (9,4)
+    key(Qt::Key_Up);    // to (9,2)
+    key(Qt::Key_Left);  // a wall: counted, the ball stays
+    ASSERT_EQ(std::pair(window->board().ballColumn(), window->board().ballRow()), std::pair(9, 2));
+    ASSERT_EQ(L7->text(), QStringLiteral("Züge 2")) << "the wall's tilt draws nothing";
+    key(Qt::Key_Down);  // back to (9,4)
+    ASSERT_EQ(L7->text(), QStringLiteral("Züge 4"));
+    const QImage four = testing_support::grab(pb1);
+    const int rolled = pauses.total;
+
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(L7->text(), QStringLiteral("Züge 3")) << "shown at once";
+    EXPECT_EQ(at(cellCentre(9, 2)), ui::clRed);
+    EXPECT_EQ(at(cellCentre(9, 4)), ui::clWhite);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(L7->text(), QStringLiteral("Züge 1"));
+    EXPECT_EQ(at(cellCentre(9, 4)), ui::clRed);
+    EXPECT_EQ(at(cellCentre(9, 2)), ui::clWhite);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(L7->text(), QStringLiteral("Züge 0"));
+    EXPECT_EQ(at(cellCentre(6, 4)), ui::clRed);
+    EXPECT_EQ(at(cellCentre(9, 4)), ui::clWhite);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(L7->text(), QStringLiteral("Züge 0")) << "nothing before the opening";
+
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(L7->text(), QStringLiteral("Züge 1"));
+    EXPECT_EQ(at(cellCentre(9, 4)), ui::clRed);
+    key(Qt::Key_Y, Qt::ControlModifier);
+    key(Qt::Key_Y, Qt::ControlModifier);
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(L7->text(), QStringLiteral("Züge 4"));
+    EXPECT_EQ(testing_support::grab(pb1), four);
+    EXPECT_EQ(pauses.total, rolled) << "undo and redo put the ball down, they do not roll it";
+}
+
+TEST_F(TiltWindow, NoUndoAfterTheWin)
+{
+    for (QChar t : TiltBoard::levelList()[20])
+        key(t == 'u' ? Qt::Key_Up : t == 'r' ? Qt::Key_Right : t == 'd' ? Qt::Key_Down : Qt::Key_Left);
+    ASSERT_TRUE(window->board().isSolved());
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(window->board().isSolved());
+    EXPECT_EQ(L7->text(), QStringLiteral("Züge 20"));
 }
 
 } // namespace

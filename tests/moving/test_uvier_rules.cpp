@@ -1,9 +1,11 @@
 // The tilting board without a window: the level, tilts that count without
-// moving, the level's twenty tilts, and that no shorter way exists.
+// moving, the level's twenty tilts, that no shorter way exists, and tilts
+// taken back.
 #include "moving/uvier_rules.h"
 
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 #include <queue>
 #include <utility>
 
@@ -143,6 +145,66 @@ TEST(TiltBoard, EmptyLinesMeanNoWallsAndTheEdgeStopsTheBall)
     EXPECT_EQ(std::pair(b.ballColumn(), b.ballRow()), std::pair(2, 2));
     EXPECT_EQ(b.tilt(D::Up), 0);
     EXPECT_EQ(b.moves(), 4);
+}
+
+// Plays tilts "u", "r", "d", "l", undo "U", redo "Y", reset "R" and "*" for
+// the level's twenty tilts.
+void play(TiltBoard &b, const std::string &input)
+{
+    for (char ch : input) {
+        if (ch == 'U')
+            b.undo();
+        else if (ch == 'Y')
+            b.redo();
+        else if (ch == 'R')
+            b.reset(TiltBoard::levelList());
+        else if (ch == '*')
+            play(b, TiltBoard::levelList()[20].toStdString());
+        else
+            b.tilt(directionOf(QChar(ch)));
+    }
+}
+
+struct UndoCase {
+    const char *name;
+    std::string input;
+    std::string same; // tilts without undo that leave the same ball and count
+    bool canRedo;
+};
+
+void PrintTo(const UndoCase &k, std::ostream *os) { *os << k.name; }
+
+class TiltUndo : public ::testing::TestWithParam<UndoCase> {};
+
+TEST_P(TiltUndo, LeavesTheBallAndCountOfThePlainPlay)
+{
+    const UndoCase &k = GetParam();
+    TiltBoard b = level(), plain = level();
+    play(b, k.input);
+    play(plain, k.same);
+    EXPECT_EQ(std::pair(b.ballColumn(), b.ballRow()), std::pair(plain.ballColumn(), plain.ballRow()));
+    EXPECT_EQ(b.moves(), plain.moves());
+    EXPECT_EQ(b.canRedo(), k.canRedo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TiltBoard, TiltUndo,
+    ::testing::Values(UndoCase{"ATiltWithItsCount", "rdU", "r", true},
+                      UndoCase{"ATiltThatMovedNothingStillCounted", "lU", "", true},
+                      UndoCase{"AllBackToTheStart", "urdlUUUUU", "", true},
+                      UndoCase{"RedoToTheSameBallAndCount", "urdlUUUUYYYYY", "urdl", false},
+                      UndoCase{"ANewTiltDropsTheRedo", "urdUUlY", "ul", false},
+                      UndoCase{"AResetForgets", "urRU", "", false},
+                      UndoCase{"NothingAfterTheWin", "*UU", "*", false}),
+    [](const ::testing::TestParamInfo<UndoCase> &info) { return std::string(info.param.name); });
+
+TEST(TiltBoard, UndoNamesTheBallsCellBeforeTheTilt)
+{
+    TiltBoard b = level();
+    b.tilt(D::Right);
+    const auto where = b.undo();
+    ASSERT_TRUE(where.has_value());
+    EXPECT_EQ(std::pair(where->column, where->row), std::pair(6, 4));
 }
 
 } // namespace
