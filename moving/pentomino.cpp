@@ -49,6 +49,15 @@ const QStringList kInfoLines = {
     QStringLiteral("Ein rechter Mausklick bei Festhalten der Strg-Taste spiegelt den Baustein."),
 };
 
+// The grid cells (columns and rows from 0) that a list of cells spans.
+QRect cellBounds(const QList<QPoint> &cells)
+{
+    QRect bounds;
+    for (const QPoint &c : cells)
+        bounds |= QRect(c, QSize(1, 1));
+    return bounds;
+}
+
 PentominoPuzzle::Button buttonOf(const ui::Mouse &m)
 {
     if (m.button == Qt::LeftButton)
@@ -182,16 +191,15 @@ Tpentoform::Tpentoform()
                 const QList<QPoint> squares = puzzle_.squares(n);
                 const int inside = int(std::count_if(squares.begin(), squares.end(),
                                                      [&](const QPoint &c) { return outline.contains(c); }));
-                const QRect r = pieceRect(n);
-                const int s = puzzle_.cellSize();
+                const QRect cells = cellBounds(squares);
                 parts.append({QStringLiteral("Teil %1 (%2)").arg(n).arg(QLatin1String(kShapeLetters[n - 1])),
                               QStringLiteral("Spalte %1 bis %2, Zeile %3 bis %4, %5 von 5 Feldern im Umriss")
-                                  .arg(r.left() / s + 1)
-                                  .arg((r.right() - 1) / s + 1)
-                                  .arg(r.top() / s + 1)
-                                  .arg((r.bottom() - 1) / s + 1)
+                                  .arg(cells.left() + 1)
+                                  .arg(cells.right() + 1)
+                                  .arg(cells.top() + 1)
+                                  .arg(cells.bottom() + 1)
                                   .arg(inside),
-                              r});
+                              pieceRect(n)});
             }
             return parts;
         },
@@ -290,12 +298,9 @@ void Tpentoform::zugWieder()
 
 QRect Tpentoform::pieceRect(int number) const
 {
-    const QList<QPoint> squares = puzzle_.squares(number);
-    if (squares.isEmpty())
+    const QRect cells = cellBounds(puzzle_.squares(number));
+    if (cells.isEmpty())
         return {};
-    QRect cells(squares.first(), QSize(1, 1));
-    for (const QPoint &c : squares)
-        cells |= QRect(c, QSize(1, 1));
     const int s = puzzle_.cellSize();
     // The piece's black edge on the far sides belongs to it too.
     return {cells.left() * s, cells.top() * s, cells.width() * s + 1, cells.height() * s + 1};
@@ -443,9 +448,7 @@ void Tpentoform::announce()
         covered += puzzle_.squares(n);
     const int count = int(std::count_if(outline.begin(), outline.end(),
                                         [&](const QPoint &c) { return covered.contains(c); }));
-    QRect bounds;
-    for (const QPoint &c : outline)
-        bounds |= QRect(c, QSize(1, 1));
+    const QRect bounds = cellBounds(outline);
     pb1_->setAccessibleDescription(
         QStringLiteral("Der Umriss liegt in Spalte %1 bis %2, Zeile %3 bis %4; %5 von %6 Feldern sind bedeckt.")
             .arg(bounds.left() + 1)
