@@ -1,11 +1,17 @@
 #include "moving/pentomino.h"
 
+#include "ui/accessibleparts.h"
+#include "ui/boardcursor.h"
 #include "ui/numbers.h"
 
+#include <QAction>
+#include <QFocusEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 constexpr int kClientWidth = 932;
@@ -27,6 +33,10 @@ constexpr ui::TColor kGridGrey = 14737632;
 constexpr ui::TColor kOutlineEdge = ui::clMaroon;
 constexpr ui::TColor kPieceEdge = ui::clBlack;
 
+// The usual letter of each piece's shape, for a screen reader.
+const char *const kShapeLetters[PentominoPuzzle::kPieces] = {"X", "P", "W", "U", "V", "T",
+                                                             "F", "L", "Z", "I", "Y", "N"};
+
 const QString kFont = QStringLiteral("Verdana");
 const QString kReset = QStringLiteral("Zurücksetzen");
 const QString kSolved = QStringLiteral("Gratulation! Die Lösung ist richtig!");
@@ -38,6 +48,15 @@ const QStringList kInfoLines = {
                    "das Pentomino. "),
     QStringLiteral("Ein rechter Mausklick bei Festhalten der Strg-Taste spiegelt den Baustein."),
 };
+
+// The grid cells (columns and rows from 0) that a list of cells spans.
+QRect cellBounds(const QList<QPoint> &cells)
+{
+    QRect bounds;
+    for (const QPoint &c : cells)
+        bounds |= QRect(c, QSize(1, 1));
+    return bounds;
+}
 
 PentominoPuzzle::Button buttonOf(const ui::Mouse &m)
 {
@@ -123,7 +142,6 @@ Tpentoform::Tpentoform()
     ui::fillBackground(p5, ui::clWhite);
     pb1_ = new ui::PaintBox(p5, QRect(1, 1, kBoxWidth, kBoxHeight));
     pb1_->setObjectName(QStringLiteral("PB1"));
-    pb1_->setAccessibleName(QStringLiteral("Spielfeld"));
     pb1_->onPaint = [this](ui::Canvas &c) { PB1Paint(c); };
     pb1_->onMouseDown = [this](const ui::Mouse &m) { PB1MouseDown(m); };
     pb1_->onMouseMove = [this](const ui::Mouse &m) { PB1MouseMove(m); };
@@ -140,11 +158,52 @@ Tpentoform::Tpentoform()
     // The hidden menu: Enter resets, Esc does nothing.
     addShortcut(enterKeys(), [this] { D1Click(); })->setObjectName(QStringLiteral("M1"));
     addShortcut({QKeySequence(Qt::Key_Escape)}, [] {})->setObjectName(QStringLiteral("M3"));
+    const auto [undo, redo] = addUndoKeys([this] { zugZurueck(); }, [this] { zugWieder(); });
+    undo->setObjectName(QStringLiteral("Zurueck"));
+    redo->setObjectName(QStringLiteral("Wieder"));
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(kSolutionTestMs);
     connect(timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
+
+    // The keyboard: the cursor's cells are the grid's cells, counted from 1;
+    // its frame is the chosen piece's, and so is the part a screen reader hears.
+    cursor_ = new ui::BoardCursor(pb1_, kBoxWidth / puzzle_.cellSize(), kBoxHeight / puzzle_.cellSize(),
+                                  [this](int column, int row) {
+                                      const int s = puzzle_.cellSize();
+                                      return QRect((column - 1) * s, (row - 1) * s, s, s);
+                                  });
+    cursor_->setEnterClicks(false);
+    cursor_->onKey = [this](QKeyEvent *e) { return pieceKey(e); };
+    cursor_->frameRect = [this] {
+        const int s = puzzle_.cellSize();
+        return chosen_ ? pieceRect(chosen_) : QRect((cursor_->column() - 1) * s, (cursor_->row() - 1) * s, s, s);
+    };
+    cursor_->partIndex = [this](int, int) { return chosen_ - 1; };
+    pb1_->installEventFilter(this);
+    ui::setAccessibleParts(
+        pb1_, QStringLiteral("Spielfeld"),
+        [this] {
+            QList<ui::AccessiblePart> parts;
+            const QList<QPoint> outline = puzzle_.outlineCells(pb1_->width(), pb1_->height());
+            for (int n = 1; n <= PentominoPuzzle::kPieces; ++n) {
+                const QList<QPoint> squares = puzzle_.squares(n);
+                const int inside = int(std::count_if(squares.begin(), squares.end(),
+                                                     [&](const QPoint &c) { return outline.contains(c); }));
+                const QRect cells = cellBounds(squares);
+                parts.append({QStringLiteral("Teil %1 (%2)").arg(n).arg(QLatin1String(kShapeLetters[n - 1])),
+                              QStringLiteral("Spalte %1 bis %2, Zeile %3 bis %4, %5 von 5 Feldern im Umriss")
+                                  .arg(cells.left() + 1)
+                                  .arg(cells.right() + 1)
+                                  .arg(cells.top() + 1)
+                                  .arg(cells.bottom() + 1)
+                                  .arg(inside),
+                              pieceRect(n)});
+            }
+            return parts;
+        },
+        QAccessible::ListItem);
 
     FormCreate();
 }
@@ -158,7 +217,9 @@ void Tpentoform::FormCreate()
 void Tpentoform::formActivate()
 {
     puzzle_.setCellSize(int(ui::roundEven(double(pb1_->height()) * kCellPerHeight / kHeightPerCell)));
+    cursor_->setGrid(pb1_->width() / puzzle_.cellSize(), pb1_->height() / puzzle_.cellSize());
     D1Click();
+    pb1_->setFocus();
 }
 
 void Tpentoform::D1Click()
@@ -166,6 +227,7 @@ void Tpentoform::D1Click()
     timer1_->start();
     puzzle_.reset(liste1, ListBox1);
     pb1_->paintNow();
+    announce();
 }
 
 void Tpentoform::PB1Paint(ui::Canvas &c)
@@ -178,8 +240,12 @@ void Tpentoform::PB1MouseDown(const ui::Mouse &m)
 {
     if (inputLocked())
         return;
-    if (puzzle_.press(pb1_->pixel(m.x, m.y), buttonOf(m), ctrlOnly(m, puzzle_.isDragging()), m.x, m.y))
+    if (puzzle_.press(pb1_->pixel(m.x, m.y), buttonOf(m), ctrlOnly(m, puzzle_.isDragging()), m.x, m.y)) {
+        // The keyboard goes on with the piece the mouse took.
+        chosen_ = puzzle_.selected();
         pb1_->paintNow();
+        announce();
+    }
 }
 
 void Tpentoform::PB1MouseMove(const ui::Mouse &m)
@@ -190,8 +256,10 @@ void Tpentoform::PB1MouseMove(const ui::Mouse &m)
 
 void Tpentoform::PB1MouseUp(const ui::Mouse &m)
 {
-    if (!inputLocked() && puzzle_.release(m.x, m.y, pb1_->width(), pb1_->height()))
+    if (!inputLocked() && puzzle_.release(m.x, m.y, pb1_->width(), pb1_->height())) {
         pb1_->paintNow();
+        announce();
+    }
 }
 
 void Tpentoform::Timer1Timer()
@@ -200,4 +268,195 @@ void Tpentoform::Timer1Timer()
         return;
     timer1_->stop();
     declareWin(kSolved);
+}
+
+// ---------------------------------------------------------------- moves back and again
+
+void Tpentoform::zugZurueck()
+{
+    if (inputLocked())
+        return;
+    if (const int number = puzzle_.undo(pb1_->width(), pb1_->height())) {
+        chosen_ = number;
+        pb1_->paintNow();
+        announce();
+    }
+}
+
+void Tpentoform::zugWieder()
+{
+    if (inputLocked())
+        return;
+    if (const int number = puzzle_.redo(pb1_->width(), pb1_->height())) {
+        chosen_ = number;
+        pb1_->paintNow();
+        announce();
+    }
+}
+
+// ---------------------------------------------------------------- keyboard
+
+QRect Tpentoform::pieceRect(int number) const
+{
+    const QRect cells = cellBounds(puzzle_.squares(number));
+    if (cells.isEmpty())
+        return {};
+    const int s = puzzle_.cellSize();
+    // The piece's black edge on the far sides belongs to it too.
+    return {cells.left() * s, cells.top() * s, cells.width() * s + 1, cells.height() * s + 1};
+}
+
+bool Tpentoform::eventFilter(QObject *watched, QEvent *event)
+{
+    // Coming to the board with Tab chooses the first piece, with Shift+Tab the last.
+    if (watched == pb1_ && event->type() == QEvent::FocusIn) {
+        // The dialog, when shown, tells its focus widget that it came by a
+        // tab before the window is active; the player pressed no key.
+        if (!isActiveWindow())
+            return true;
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::TabFocusReason)
+            choose(1);
+        else if (reason == Qt::BacktabFocusReason)
+            choose(PentominoPuzzle::kPieces);
+    }
+    return ui::PuzzleWindow::eventFilter(watched, event);
+}
+
+void Tpentoform::choose(int number)
+{
+    chosen_ = number;
+    cursor_->show();
+}
+
+bool Tpentoform::pieceKey(QKeyEvent *e)
+{
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    const int key = e->key();
+    // Once the door is won, the board takes no more keys; Tab still leaves it.
+    if (inputLocked())
+        return key != Qt::Key_Tab && key != Qt::Key_Backtab;
+    if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && mods == Qt::ShiftModifier)) {
+        if (chosen_ == 1) {
+            // Before the first piece: on to the control before the board.
+            chosen_ = 0;
+            cursor_->hide();
+            return false;
+        }
+        choose(chosen_ == 0 ? PentominoPuzzle::kPieces : chosen_ - 1);
+        return true;
+    }
+    if (key == Qt::Key_Tab && mods == Qt::NoModifier) {
+        if (chosen_ == PentominoPuzzle::kPieces) {
+            chosen_ = 0;
+            cursor_->hide();
+            return false;
+        }
+        choose(chosen_ + 1);
+        return true;
+    }
+    if (mods & ~Qt::ShiftModifier)
+        return false;
+    int dc = 0, dr = 0;
+    switch (key) {
+    case Qt::Key_Left: dc = -1; break;
+    case Qt::Key_Right: dc = 1; break;
+    case Qt::Key_Up: dr = -1; break;
+    case Qt::Key_Down: dr = 1; break;
+    case Qt::Key_R:
+    case Qt::Key_M:
+    case Qt::Key_Space: break;
+    default: return false;
+    }
+    if (mods != Qt::NoModifier && key != Qt::Key_R && key != Qt::Key_M)
+        return false;
+    // The first key only shows which piece it would act on.
+    if (chosen_ == 0 || !cursor_->isShown()) {
+        choose(std::max(chosen_, 1));
+        return true;
+    }
+    if (key == Qt::Key_R)
+        rightPress(Qt::NoModifier);
+    else if (key == Qt::Key_M)
+        rightPress(Qt::ControlModifier);
+    else if (key == Qt::Key_Space)
+        clickPiece();
+    else
+        movePiece(dc, dr);
+    return true;
+}
+
+bool Tpentoform::visibleSquare(int dc, int dr, QPoint &cell) const
+{
+    const int columns = pb1_->width() / puzzle_.cellSize();
+    const int rows = pb1_->height() / puzzle_.cellSize();
+    auto onBoard = [&](int c, int r) { return c >= 1 && c <= columns && r >= 1 && r <= rows; };
+    for (const QPoint &square : puzzle_.squares(chosen_)) {
+        const int c = square.x() + 1, r = square.y() + 1;
+        if (!onBoard(c, r) || !onBoard(c + dc, r + dr))
+            continue;
+        const QPoint at = cursor_->centre(c, r);
+        if (pb1_->pixel(at.x(), at.y()) == puzzle_.piece(chosen_).colour) {
+            cell = {c, r};
+            return true;
+        }
+    }
+    return false;
+}
+
+// A drag by one cell, pressed on a square of the piece that shows.
+void Tpentoform::movePiece(int dc, int dr)
+{
+    QPoint cell;
+    if (!visibleSquare(dc, dr, cell))
+        return;
+    cursor_->moveTo(cell.x(), cell.y());
+    cursor_->press();
+    cursor_->dragTo(cell.x() + dc, cell.y() + dr);
+    cursor_->release();
+    cursor_->update();
+}
+
+// The right button on a square of the piece that shows: it turns, or with
+// Ctrl it mirrors.
+void Tpentoform::rightPress(Qt::KeyboardModifiers modifiers)
+{
+    QPoint cell;
+    if (!visibleSquare(0, 0, cell))
+        return;
+    cursor_->moveTo(cell.x(), cell.y());
+    cursor_->press(Qt::RightButton, modifiers);
+    cursor_->release();
+    cursor_->update();
+}
+
+void Tpentoform::clickPiece()
+{
+    QPoint cell;
+    if (!visibleSquare(0, 0, cell))
+        return;
+    cursor_->moveTo(cell.x(), cell.y());
+    cursor_->click();
+    cursor_->update();
+}
+
+void Tpentoform::announce()
+{
+    const QList<QPoint> outline = puzzle_.outlineCells(pb1_->width(), pb1_->height());
+    QList<QPoint> covered;
+    for (int n = 1; n <= PentominoPuzzle::kPieces; ++n)
+        covered += puzzle_.squares(n);
+    const int count = int(std::count_if(outline.begin(), outline.end(),
+                                        [&](const QPoint &c) { return covered.contains(c); }));
+    const QRect bounds = cellBounds(outline);
+    pb1_->setAccessibleDescription(
+        QStringLiteral("Der Umriss liegt in Spalte %1 bis %2, Zeile %3 bis %4; %5 von %6 Feldern sind bedeckt.")
+            .arg(bounds.left() + 1)
+            .arg(bounds.right() + 1)
+            .arg(bounds.top() + 1)
+            .arg(bounds.bottom() + 1)
+            .arg(count)
+            .arg(outline.size()));
+    ui::accessiblePartsChanged(pb1_);
+    cursor_->update();
 }

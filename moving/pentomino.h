@@ -9,6 +9,15 @@
 // lie anywhere: only the coverage of the outline counts, and the twelve
 // pieces have exactly as many squares as the outline has cells.
 //
+// On the keyboard, Tab and Shift+Tab choose the next or the previous piece
+// (after the twelfth, or before the first, they leave the board), the arrow
+// keys move the chosen piece by one cell as a drag by the mouse would, R
+// turns it and M mirrors it as the right button and Ctrl with the right
+// button do, and Space clicks it (which raises it). A frame shows the chosen
+// piece. Ctrl+Z takes back the last move (a piece let go, turned or mirrored)
+// and Ctrl+Y or Ctrl+Shift+Z makes it again, back to the last reset; once the
+// outline is covered, nothing is taken back.
+//
 // PentominoPuzzle (moving/pentomino_rules.h) holds the rules; paintPentomino
 // draws them; Tpentoform is the window. The mouse picks a piece by the colour
 // of the pixel it shows under the pointer, so the topmost piece is picked and
@@ -18,7 +27,12 @@
 
 #include <QStringList>
 
+class QKeyEvent;
 class QTimer;
+
+namespace ui {
+class BoardCursor;
+}
 
 // Draws grid, outline and pieces (in their draw order) into the paint box's bitmap.
 void paintPentomino(ui::Canvas &c, const PentominoPuzzle &puzzle);
@@ -38,16 +52,35 @@ public:
     void PB1MouseMove(const ui::Mouse &m);
     void PB1MouseUp(const ui::Mouse &m);
     void Timer1Timer();
+    void zugZurueck(); // Ctrl+Z
+    void zugWieder();  // Ctrl+Y, Ctrl+Shift+Z
 
     const PentominoPuzzle &puzzle() const { return puzzle_; }
     // What the last drawing showed.
     bool solved() const { return solved_; }
+    // The piece the keyboard acts on (0: none yet) and the frame around it.
+    int chosenPiece() const { return chosen_; }
+    const ui::BoardCursor *cursor() const { return cursor_; }
+    // The grid place of a piece's squares, in pixels of the paint box.
+    QRect pieceRect(int number) const;
 
 protected:
     void formActivate() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormCreate();
+    bool pieceKey(QKeyEvent *e);
+    void choose(int number);
+    // A square of the chosen piece that shows its colour, as a cursor cell
+    // (columns and rows from 1), from which a move by (dc, dr) stays on the
+    // board; false when there is none.
+    bool visibleSquare(int dc, int dr, QPoint &cell) const;
+    void movePiece(int dc, int dr);
+    void rightPress(Qt::KeyboardModifiers modifiers);
+    void clickPiece();
+    // Tells a screen reader what the pieces and the outline show now.
+    void announce();
 
     PentominoPuzzle puzzle_;
     QStringList liste1;
@@ -56,4 +89,6 @@ private:
 
     ui::PaintBox *pb1_;
     QTimer *timer1_;
+    ui::BoardCursor *cursor_;
+    int chosen_ = 0;
 };

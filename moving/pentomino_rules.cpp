@@ -78,6 +78,9 @@ void PentominoPuzzle::reset(const QStringList &pieceList, const QStringList &out
         drawOrder_[i] = int(i) + 1;
     readPieces(pieceList);
     readOutline(outlineList);
+    history_.clear();
+    // A piece still in hand is let go into the new layout: that is its move.
+    dragStart_ = layout();
 }
 
 void PentominoPuzzle::readPieces(const QStringList &list)
@@ -222,12 +225,14 @@ void PentominoPuzzle::placeAt(int number, int column, int row)
 bool PentominoPuzzle::press(std::uint32_t colourUnderPointer, Button button, bool ctrlOnly, int x, int y)
 {
     if (dragging_) {
-        // The dragged piece stays the one in hand, whatever lies under the pointer now.
+        // The dragged piece stays the one in hand, whatever lies under the
+        // pointer now; a turn in hand is part of the drag's move.
         if (button != Button::Right || selected_ == 0)
             return false;
         ctrlOnly ? mirror(selected_) : turn(selected_);
         return true;
     }
+    const Layout before = layout();
     selected_ = pieceOfColour(colourUnderPointer);
     if (selected_ != 0) {
         const Piece &p = piece(selected_);
@@ -235,10 +240,13 @@ bool PentominoPuzzle::press(std::uint32_t colourUnderPointer, Button button, boo
         grabY_ = y - cellSize_ * p.posY;
         raise(selected_);
     }
-    if (button == Button::Left)
+    if (button == Button::Left) {
         dragging_ = true;
-    else if (button == Button::Right && selected_ != 0)
+        dragStart_ = before;
+    } else if (button == Button::Right && selected_ != 0) {
+        history_.record(before, {selected_, 0});
         ctrlOnly ? mirror(selected_) : turn(selected_);
+    }
     return selected_ != 0;
 }
 
@@ -263,7 +271,40 @@ bool PentominoPuzzle::release(int x, int y, int boxWidth, int boxHeight)
     p.posX = near((x - grabX_) / cellSize_);
     p.posY = near((y - grabY_) / cellSize_);
     bringWithinReach(selected_, boxWidth, boxHeight);
+    if (!(pieces_ == dragStart_.pieces))
+        history_.record(dragStart_, {selected_, 0});
     return true;
+}
+
+// ---------------------------------------------------------------- moves back and again
+
+bool PentominoPuzzle::historyLocked(int boxWidth, int boxHeight) const
+{
+    return dragging_ || coversOutline(boxWidth, boxHeight);
+}
+
+int PentominoPuzzle::undo(int boxWidth, int boxHeight)
+{
+    if (historyLocked(boxWidth, boxHeight))
+        return 0;
+    const auto back = history_.undo(layout());
+    if (!back)
+        return 0;
+    pieces_ = back->state.pieces;
+    drawOrder_ = back->state.drawOrder;
+    return back->where.column;
+}
+
+int PentominoPuzzle::redo(int boxWidth, int boxHeight)
+{
+    if (historyLocked(boxWidth, boxHeight))
+        return 0;
+    const auto again = history_.redo(layout());
+    if (!again)
+        return 0;
+    pieces_ = again->state.pieces;
+    drawOrder_ = again->state.drawOrder;
+    return again->where.column;
 }
 
 void PentominoPuzzle::bringWithinReach(int number, int boxWidth, int boxHeight)

@@ -23,6 +23,13 @@
 // wholly inside the paint box is moved back by whole cells, just far enough
 // that one square is, so it can always be picked again. A drag begun on the
 // background moves nothing.
+//
+// A move is a piece let go after a drag that changed it, or a piece turned or
+// mirrored; each can be taken back and made again, back to the last reset.
+// A new move forgets what was taken back. Nothing is taken back or made again
+// while a piece is in hand, nor once the outline is covered.
+#include "app/history.h"
+
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -44,12 +51,14 @@ public:
         QList<QPoint> vertices;   // cell units, y up, about the piece's origin
         double posX = 0;
         double posY = 0;
+        bool operator==(const Piece &) const = default;
     };
 
     enum class Button { Left, Right, Other };
 
     // Reads both lists afresh and lays the pieces in their draw order 1..12.
-    // The drag, the selection and the grab offset stay as they are.
+    // The drag, the selection and the grab offset stay as they are; the moves
+    // before it are forgotten.
     void reset(const QStringList &pieceList, const QStringList &outlineList);
 
     int cellSize() const { return cellSize_; }
@@ -91,11 +100,27 @@ public:
     bool isDragging() const { return dragging_; }
     int selected() const { return selected_; }
 
+    // Takes back the last move, or makes the last one taken back again: the
+    // number of the piece it moved, 0 when nothing changed (no move, a piece
+    // in hand, or the outline covered in a box of that size).
+    int undo(int boxWidth, int boxHeight);
+    int redo(int boxWidth, int boxHeight);
+    int movesToUndo() const { return history_.undoCount(); }
+    bool canRedo() const { return history_.canRedo(); }
+
 private:
     Piece &at(int number) { return pieces_[std::size_t(number - 1)]; }
     void readPieces(const QStringList &list);
     void readOutline(const QStringList &list);
     void bringWithinReach(int number, int boxWidth, int boxHeight);
+
+    // What a move changes: the pieces and the order they lie in.
+    struct Layout {
+        std::array<Piece, kPieces> pieces;
+        std::array<int, kPieces> drawOrder;
+    };
+    Layout layout() const { return {pieces_, drawOrder_}; }
+    bool historyLocked(int boxWidth, int boxHeight) const;
 
     std::array<Piece, kPieces> pieces_{};
     std::array<int, kPieces> drawOrder_{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
@@ -106,6 +131,9 @@ private:
     int selected_ = 0;
     double grabX_ = 0;
     double grabY_ = 0;
+    Layout dragStart_{}; // the layout when the piece in hand was picked
+    // Each step's place is the piece it moved: its number as the column.
+    MoveHistory<Layout> history_;
 };
 
 // The window's two level lists: the twelve pieces and the reindeer outline.

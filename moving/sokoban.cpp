@@ -93,12 +93,19 @@ void paintStoreRoom(ui::Canvas &c, const StoreRoom &room, const StoreRoomPicture
 // ---------------------------------------------------------------- screen reader
 
 namespace {
-QString cellWord(char content)
+// The level reader stores a box on a place as a box ("X") over a place in
+// the floor map, so a box is on a place where the floor map says so.
+bool boxOnPlace(const StoreRoom &room, int column, int row)
 {
-    switch (content) {
+    return room.at(column, row) == StoreRoom::kBox && room.isPlace(column, row);
+}
+
+QString cellWord(const StoreRoom &room, int column, int row)
+{
+    switch (room.at(column, row)) {
     case StoreRoom::kWall: return QStringLiteral("Wand");
-    case StoreRoom::kBox: return QStringLiteral("Kiste");
-    case StoreRoom::kBoxOnPlace: return QStringLiteral("Kiste auf einem Platz");
+    case StoreRoom::kBox:
+        return boxOnPlace(room, column, row) ? QStringLiteral("Kiste auf einem Platz") : QStringLiteral("Kiste");
     case StoreRoom::kPlace: return QStringLiteral("Platz");
     default: return QStringLiteral("frei");
     }
@@ -114,16 +121,16 @@ QString storeRoomAround(const StoreRoom &room)
     int open = 0;
     for (int row = 1; row <= StoreRoom::kLevelRows; ++row)
         for (int col = 1; col <= StoreRoom::kLevelColumns; ++col)
-            open += room.at(col, row) == StoreRoom::kBox;
+            open += room.at(col, row) == StoreRoom::kBox && !room.isPlace(col, row);
     return QStringLiteral("Leopold steht in %1%2. Links: %3, rechts: %4, oben: %5, unten: %6. %7")
         .arg(where(c, r), room.isPlace(c, r) ? QStringLiteral(" auf einem Platz") : QString(),
-             cellWord(room.at(c - 1, r)), cellWord(room.at(c + 1, r)), cellWord(room.at(c, r - 1)),
-             cellWord(room.at(c, r + 1)),
+             cellWord(room, c - 1, r), cellWord(room, c + 1, r), cellWord(room, c, r - 1), cellWord(room, c, r + 1),
              open == 1 ? QStringLiteral("Eine Kiste steht noch nicht auf einem Platz.")
                        : QStringLiteral("%1 Kisten stehen noch nicht auf einem Platz.").arg(open));
 }
 
-// The boxes and the free places, each where it stands.
+// The boxes and the free places, each where it stands; a place with a box
+// on it is read as that box, on a place.
 QList<ui::AccessiblePart> storeRoomParts(const StoreRoom &room)
 {
     QList<ui::AccessiblePart> parts;
@@ -131,10 +138,10 @@ QList<ui::AccessiblePart> storeRoomParts(const StoreRoom &room)
         for (int col = 1; col <= StoreRoom::kLevelColumns; ++col) {
             const char content = room.at(col, row);
             const QRect cell(kCell * col, kCell * row, kCell, kCell);
-            if (content == StoreRoom::kBox || content == StoreRoom::kBoxOnPlace)
+            if (content == StoreRoom::kBox)
                 parts.append({QStringLiteral("Kiste"),
-                              where(col, row) + (content == StoreRoom::kBoxOnPlace ? QStringLiteral(", auf einem Platz")
-                                                                                   : QString()),
+                              where(col, row) +
+                                  (boxOnPlace(room, col, row) ? QStringLiteral(", auf einem Platz") : QString()),
                               cell});
             else if (content == StoreRoom::kPlace)
                 parts.append({QStringLiteral("Platz"), where(col, row) + QStringLiteral(", frei"), cell});
@@ -196,14 +203,17 @@ void Tfsokoban::FormCreate()
         a->setObjectName(QLatin1String(e.name));
         a->setText(QLatin1String(e.text));
     }
-    QAction *back = addShortcut({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Backspace)},
-                                [this] { x6Click(); });
+    // Ctrl+Z and Backspace take a step back, Ctrl+Y and Ctrl+Shift+Z make it again.
+    const auto [undo, redo] = addUndoKeys([this] { x6Click(); }, [this] { x7Click(); });
+    undo->setObjectName(QStringLiteral("x6z"));
+    redo->setObjectName(QStringLiteral("x7"));
+    QAction *back = addShortcut({QKeySequence(Qt::Key_Backspace)}, [this] { x6Click(); });
     back->setObjectName(QStringLiteral("x6"));
     back->setText(QStringLiteral("Schritt zurück"));
-    // The story text is editable and would take Ctrl+Z and Backspace for
-    // itself; they step back also while it has the focus. Only the two
-    // combinations are kept from it: a plain "z" still types.
-    keepCombinationsFromWidget(Me1, back->shortcuts());
+    // The story text is editable and would take these keys for itself; they
+    // step back and forth also while it has the focus. Only the combinations
+    // are kept from it: a plain "z" still types.
+    keepCombinationsFromWidget(Me1, back->shortcuts() + undo->shortcuts() + redo->shortcuts());
     pictures_ = {ui::picture(kWallPicture), ui::picture(kBoxPicture), ui::picture(kElfPicture),
                  ui::picture(kElfOnPlacePicture)};
     lastLevelNumber_ = levelListCopy_.value(0).toInt();
@@ -246,6 +256,14 @@ void Tfsokoban::x6Click()
     if (inputLocked())
         return;
     if (room_.undo())
+        shown();
+}
+
+void Tfsokoban::x7Click()
+{
+    if (inputLocked())
+        return;
+    if (room_.redo())
         shown();
 }
 

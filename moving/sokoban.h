@@ -2,8 +2,9 @@
 // Kisten verschieben (door 10): the elf Leopold walks through Santa's store
 // room with the arrow keys and pushes the boxes, one at a time, onto the
 // marked places; a box moves only when the cell behind it is free. Ctrl+Z and
-// Backspace take back his last step, a push included. When every place holds
-// a box, the door is won. One fixed level (51) is played; "Zurücksetzen" puts
+// Backspace take back his last step, a push included, and Ctrl+Y (or
+// Ctrl+Shift+Z) makes it again. When every place holds a box, the door is
+// won. One fixed level (51) is played; "Zurücksetzen" puts
 // everything back.
 //
 // StoreRoom (sokoban_rules.h) holds the rules; paintStoreRoom draws the room
@@ -46,6 +47,7 @@ public:
     void x5Click(); // up
     void x2Click(); // down
     void x6Click(); // one step back (Ctrl+Z, Backspace)
+    void x7Click(); // the step again (Ctrl+Y, Ctrl+Shift+Z)
     void P1P(ui::Canvas &c);
     // The win test after every drawing.
     bool test() const;

@@ -28,6 +28,7 @@ const QStringList &StoreRoom::levelList()
 bool StoreRoom::load(const QStringList &levelList, int number)
 {
     history_.clear();
+    ordered_ = false;
     for (auto &row : store_)
         row.fill(kWall);
     const qsizetype header = levelList.indexOf(QStringLiteral("[%1").arg(number));
@@ -96,39 +97,47 @@ bool StoreRoom::step(int dc, int dr)
         return false;
     const int ac = elfColumn_ + dc, ar = elfRow_ + dr;
     const int bc = ac + dc, br = ar + dr;
-    bool pushed = false;
-    if (isFree(at(ac, ar))) {
-        store(ac, ar) = kElf;
-    } else if (at(ac, ar) == kBox && isFree(at(bc, br))) {
-        store(bc, br) = kBox;
-        store(ac, ar) = kElf;
-        pushed = true;
-    } else {
+    const bool walks = isFree(at(ac, ar));
+    if (!walks && !(at(ac, ar) == kBox && isFree(at(bc, br))))
         return false;
-    }
+    history_.record(layout(), {elfColumn_, elfRow_});
+    const bool wasInOrder = isSolved();
+    if (!walks)
+        store(bc, br) = kBox;
+    store(ac, ar) = kElf;
     clear(elfColumn_, elfRow_);
     elfColumn_ = ac;
     elfRow_ = ar;
-    history_.push_back({static_cast<signed char>(dc), static_cast<signed char>(dr), pushed});
+    ordered_ = ordered_ || (!wasInOrder && isSolved());
     return true;
+}
+
+void StoreRoom::restore(const Layout &l)
+{
+    store_ = l.store;
+    elfColumn_ = l.elfColumn;
+    elfRow_ = l.elfRow;
 }
 
 bool StoreRoom::undo()
 {
-    if (history_.empty())
+    if (ordered_)
         return false;
-    const Step last = history_.back();
-    history_.pop_back();
-    const int c = elfColumn_, r = elfRow_;
-    if (last.pushed) {
-        clear(c + last.dc, r + last.dr);
-        store(c, r) = kBox;
-    } else {
-        clear(c, r);
-    }
-    elfColumn_ = c - last.dc;
-    elfRow_ = r - last.dr;
-    store(elfColumn_, elfRow_) = kElf;
+    const auto back = history_.undo(layout());
+    if (!back)
+        return false;
+    restore(back->state);
+    return true;
+}
+
+bool StoreRoom::redo()
+{
+    if (ordered_)
+        return false;
+    const auto again = history_.redo(layout());
+    if (!again)
+        return false;
+    restore(again->state);
     return true;
 }
 

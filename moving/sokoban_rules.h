@@ -12,14 +12,17 @@
 // in order when every target place holds a box.
 //
 // Every step is remembered until the next load, so the elf can take his
-// steps back one by one, a box he pushed coming back with him.
+// steps back one by one, a box he pushed coming back with him, and make them
+// again; a new step forgets what was taken back. The step that puts the room
+// in order is never taken back.
 //
 // Levels are read from a level list: a header "[n", up to 16 rows, then the
 // next header or the end marker "[#". "*" is a box on a place and ":" the
 // elf on a place. Short levels are moved to the vertical middle.
+#include "app/history.h"
+
 #include <QStringList>
 #include <array>
-#include <vector>
 
 class StoreRoom {
 public:
@@ -52,10 +55,14 @@ public:
 
     // Takes back the last step: the elf goes back to the cell he came from
     // and a box he pushed with that step comes back into the cell he stood
-    // on. False at the start of the level (nothing changes then).
+    // on. False at the start of the level or once a step has put the room
+    // in order (nothing changes then).
     bool undo();
-    // How many steps undo can take back.
-    int stepsTaken() const { return int(history_.size()); }
+    // Makes the step last taken back again; false when there is none.
+    bool redo();
+    // How many steps undo can take back, and whether redo has one.
+    int stepsTaken() const { return history_.undoCount(); }
+    bool canRedo() const { return history_.canRedo(); }
 
     // Every target place holds a box.
     bool isSolved() const;
@@ -74,17 +81,22 @@ private:
     char &store(int column, int row) { return store_[std::size_t(row)][std::size_t(column)]; }
     char &floor(int column, int row) { return floor_[std::size_t(row)][std::size_t(column)]; }
 
-    // One step: its direction and whether it pushed a box.
-    struct Step {
-        signed char dc;
-        signed char dr;
-        bool pushed;
-    };
     void clear(int column, int row) { store(column, row) = isPlace(column, row) ? kPlace : kFloor; }
+
+    // What a step changes: the store map and where the elf stands (the
+    // places under them never move).
+    struct Layout {
+        Grid store;
+        int elfColumn;
+        int elfRow;
+    };
+    Layout layout() const { return {store_, elfColumn_, elfRow_}; }
+    void restore(const Layout &l);
 
     Grid store_{};
     Grid floor_{};
     int elfColumn_ = 0;
     int elfRow_ = 0;
-    std::vector<Step> history_;
+    MoveHistory<Layout> history_;
+    bool ordered_ = false; // a step has put the room in order
 };

@@ -1,13 +1,16 @@
 // What a screen reader finds in the moving puzzles' windows: the German
 // names of their buttons, labels, memos and painted surfaces, and the
-// sliding blocks' names and places.
+// sliding blocks' names and places, the boxes of the store room on and off
+// their places, and the pentominoes, the chosen one as the focused part.
 #include "app/uergebnis.h"
 #include "moving/hanoi.h"
 #include "moving/pentomino.h"
+#include "moving/sokoban.h"
 #include "moving/upuzzle.h"
 #include "moving/upuzzle2.h"
 #include "moving/uvexed.h"
 #include "moving/uvier.h"
+#include "sokoban_solution.h"
 #include "testsupport.h"
 
 #include <QAccessible>
@@ -39,6 +42,9 @@ const DoorNames kDoors[] = {
     {Tvexed::kDoor,
      [] { return new Tvexed; },
      {{"b_zurueck", "Zurücksetzen"}, {"Me1", "Aufgabe"}, {"pb1", "Lager"}}},
+    {Tfsokoban::kDoor,
+     [] { return new Tfsokoban; },
+     {{"D1", "Zurücksetzen"}, {"Me1", "Aufgabe"}, {"PB1", "Lager"}}},
     {Tfhano::kDoor,
      [] { return new Tfhano; },
      {{"Button1", "Zurücksetzen"}, {"L2", "Gesamtzüge"}, {"L5", "Züge"}, {"PB1", "Türme"}}},
@@ -169,4 +175,117 @@ TEST(MovingNames, TowerPegsTellTheirDiscs)
     // The reset stacks the tower on A again.
     w.D1Click();
     EXPECT_EQ(a->child(0)->text(QAccessible::Value), full);
+}
+
+// The store room tells the boxes on a place from the others: played with the
+// keys up to the last push, fourteen boxes stand on a place, the room says
+// one is still out, and the one free place is the only place listed as free.
+TEST(MovingNames, StoreRoomBoxesOnAPlaceAreReadAsSuch)
+{
+    SolvedDoors.fill(0);
+    testing_support::MessageRecorder messages;
+    Tfsokoban w;
+    testing_support::showAndWait(&w);
+    auto *board = w.findChild<QWidget *>("PB1");
+    ASSERT_NE(board, nullptr);
+    QAccessibleInterface *room = QAccessible::queryAccessibleInterface(board);
+    ASSERT_NE(room, nullptr);
+    struct Count {
+        int boxes = 0, boxesOnAPlace = 0, freePlaces = 0;
+    };
+    auto count = [room] {
+        Count c;
+        for (int i = 0; i < room->childCount(); ++i) {
+            const QString name = room->child(i)->text(QAccessible::Name);
+            const QString value = room->child(i)->text(QAccessible::Value);
+            c.boxes += name == QStringLiteral("Kiste");
+            c.boxesOnAPlace += name == QStringLiteral("Kiste") && value.endsWith(QStringLiteral(", auf einem Platz"));
+            c.freePlaces += name == QStringLiteral("Platz") && value.endsWith(QStringLiteral(", frei"));
+        }
+        return c;
+    };
+    auto said = [board] { return accessibleText(board, QAccessible::Description); };
+
+    EXPECT_TRUE(said().endsWith(QStringLiteral(" 15 Kisten stehen noch nicht auf einem Platz."))) << said().toStdString();
+    Count c = count();
+    EXPECT_EQ(c.boxes, 15);
+    EXPECT_EQ(c.boxesOnAPlace, 0);
+    EXPECT_EQ(c.freePlaces, 15);
+
+    const std::string moves = kLevel51Solution;
+    bool firstOnAPlace = false, besideABoxOnAPlace = false;
+    for (std::size_t i = 0; i + 1 < moves.size(); ++i) {
+        const char m = char(moves[i] | 0x20);
+        QTest::keyClick(&w, m == 'l' ? Qt::Key_Left : m == 'r' ? Qt::Key_Right : m == 'u' ? Qt::Key_Up : Qt::Key_Down);
+        besideABoxOnAPlace = besideABoxOnAPlace || said().contains(QStringLiteral(": Kiste auf einem Platz"));
+        if (!firstOnAPlace && count().boxesOnAPlace == 1) {
+            // The first box on a place: one fewer is out, and the place is read as that box.
+            firstOnAPlace = true;
+            EXPECT_TRUE(said().endsWith(QStringLiteral(" 14 Kisten stehen noch nicht auf einem Platz.")))
+                << said().toStdString();
+            EXPECT_EQ(count().freePlaces, 14);
+        }
+    }
+    EXPECT_TRUE(firstOnAPlace);
+    EXPECT_TRUE(besideABoxOnAPlace) << "Leopold never heard of a box on a place beside him";
+    ASSERT_FALSE(w.room().isSolved());
+    EXPECT_TRUE(said().endsWith(QStringLiteral(" Eine Kiste steht noch nicht auf einem Platz."))) << said().toStdString();
+    c = count();
+    EXPECT_EQ(c.boxes, 15);
+    EXPECT_EQ(c.boxesOnAPlace, 14);
+    EXPECT_EQ(c.freePlaces, 1);
+    // Leopold stands beside the last box, which is not on a place yet.
+    const char last = char(moves.back() | 0x20);
+    const QString side = last == 'l' ? QStringLiteral("Links") : last == 'r' ? QStringLiteral("rechts")
+                       : last == 'u' ? QStringLiteral("oben") : QStringLiteral("unten");
+    EXPECT_TRUE(said().contains(side + QStringLiteral(": Kiste,")) || said().contains(side + QStringLiteral(": Kiste.")))
+        << said().toStdString();
+    w.close();
+}
+
+// The pentomino board reads its twelve pieces: where each lies and how much
+// of it is inside the outline; the piece chosen with Tab is the focused part.
+TEST(MovingNames, PentominoesTellTheirPlaceAndTheChosenOneHasTheFocus)
+{
+    SolvedDoors.fill(0);
+    testing_support::MessageRecorder messages;
+    Tpentoform w;
+    testing_support::showAndWait(&w);
+    auto *board = w.findChild<QWidget *>("PB1");
+    ASSERT_NE(board, nullptr);
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(board);
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->childCount(), 12);
+    EXPECT_EQ(a->child(0)->text(QAccessible::Name), QStringLiteral("Teil 1 (X)"));
+    EXPECT_EQ(a->child(0)->text(QAccessible::Value), QStringLiteral("Spalte 3 bis 5, Zeile 2 bis 4, 0 von 5 Feldern im Umriss"));
+    EXPECT_EQ(a->child(9)->text(QAccessible::Name), QStringLiteral("Teil 10 (I)"));
+    EXPECT_EQ(a->child(9)->text(QAccessible::Value), QStringLiteral("Spalte 3 bis 3, Zeile 14 bis 18, 0 von 5 Feldern im Umriss"));
+    EXPECT_EQ(accessibleText(board, QAccessible::Description),
+              QStringLiteral("Der Umriss liegt in Spalte 20 bis 30, Zeile 4 bis 17; 0 von 60 Feldern sind bedeckt."));
+    EXPECT_EQ(a->focusChild(), nullptr) << "no piece chosen yet";
+
+    QTest::keyClick(board, Qt::Key_Tab);
+    QTest::keyClick(board, Qt::Key_Tab);
+    QAccessibleInterface *focused = a->focusChild();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->text(QAccessible::Name), QStringLiteral("Teil 2 (P)"));
+    EXPECT_TRUE(focused->state().focused);
+    // The P piece carried right and down into the outline: its place and
+    // its squares inside are read anew, and so is the outline's coverage.
+    for (int i = 0; i < 13; ++i)
+        QTest::keyClick(board, Qt::Key_Right);
+    for (int i = 0; i < 8; ++i)
+        QTest::keyClick(board, Qt::Key_Down);
+    const QList<QPoint> outline = w.puzzle().outlineCells(board->width(), board->height());
+    int inside = 0;
+    for (const QPoint &c : w.puzzle().squares(2))
+        inside += outline.contains(c);
+    ASSERT_EQ(inside, 3);
+    focused = a->focusChild();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->text(QAccessible::Value),
+              QStringLiteral("Spalte 20 bis 21, Zeile 10 bis 12, %1 von 5 Feldern im Umriss").arg(inside));
+    EXPECT_TRUE(accessibleText(board, QAccessible::Description).endsWith(
+        QStringLiteral("; %1 von 60 Feldern sind bedeckt.").arg(inside)));
+    w.close();
 }

@@ -1,12 +1,15 @@
 // The pentomino outline through its window: the layout, the start picture,
 // picking by the visible colour, a second button during a drag, a piece let
 // go outside the box, Enter and Esc, the timer that waits while a piece is in
-// hand, and a filling found by the exact-cover search played with drags,
-// turns and mirrors to the win message.
+// hand, a filling found by the exact-cover search played with drags, turns
+// and mirrors to the win message, the keyboard (Tab through the pieces, the
+// arrows, R and M, the frame), the same filling played with keys alone, and
+// moves taken back and made again.
 #include "app/uergebnis.h"
 #include "moving/pentomino.h"
 #include "pentomino_cover.h"
 #include "testsupport.h"
+#include "ui/boardcursor.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -91,6 +94,43 @@ protected:
         PentominoPuzzle start = puzzle();
         start.reset(pentominoPieceList(), pentominoOutlineList());
         return pentomino_cover::Search(start, box->width(), box->height()).run().front();
+    }
+    // Keys go where the keyboard focus is, as a player's do.
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QWidget *to = QApplication::focusWidget();
+        QTest::keyClick(to ? to : window.get(), k, mods);
+    }
+    // Tab or Shift+Tab until the piece is the chosen one.
+    void chooseByKeys(int number)
+    {
+        while (window->chosenPiece() != number) {
+            const int before = window->chosenPiece();
+            if (before != 0 && number > before)
+                key(Qt::Key_Tab);
+            else
+                key(Qt::Key_Tab, Qt::ShiftModifier);
+            ASSERT_NE(window->chosenPiece(), before);
+        }
+    }
+    QPoint posOf(int number) const { return {int(puzzle().piece(number).posX), int(puzzle().piece(number).posY)}; }
+    // The chosen piece moved by whole cells with the arrows.
+    void arrowsBy(QPoint cells)
+    {
+        for (int i = 0; i < std::abs(cells.x()); ++i)
+            key(cells.x() > 0 ? Qt::Key_Right : Qt::Key_Left);
+        for (int i = 0; i < std::abs(cells.y()); ++i)
+            key(cells.y() > 0 ? Qt::Key_Down : Qt::Key_Up);
+    }
+    void placeByKeys(const pentomino_cover::Placement &p)
+    {
+        chooseByKeys(p.number);
+        if (p.mirrored)
+            key(Qt::Key_M);
+        for (int k = 0; k < p.turns; ++k)
+            key(Qt::Key_R);
+        arrowsBy(p.position - posOf(p.number));
+        ASSERT_EQ(posOf(p.number), p.position) << "piece " << p.number;
     }
     bool waitForMessage(int ms)
     {
@@ -324,6 +364,212 @@ TEST_F(PentominoWindow, FillingPlayedThroughTheMouseWinsOnlyAfterTheLastRelease)
     EXPECT_TRUE(IsDoorSolved(Tpentoform::kDoor));
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->findChild<QTimer *>("Timer1")->isActive());
+}
+
+// ---------------------------------------------------------------- keyboard
+
+TEST_F(PentominoWindow, TabChoosesThePiecesInTurnAndLeavesTheBoardAtTheEnds)
+{
+    auto *button = window->findChild<QPushButton *>("Button1");
+    EXPECT_TRUE(box->hasFocus()) << "the board has the keyboard when the window opens";
+    EXPECT_EQ(window->chosenPiece(), 0);
+    EXPECT_FALSE(window->cursor()->isShown());
+    for (int n = 1; n <= PentominoPuzzle::kPieces; ++n) {
+        key(Qt::Key_Tab);
+        EXPECT_EQ(window->chosenPiece(), n);
+        EXPECT_TRUE(window->cursor()->isShown());
+        EXPECT_TRUE(box->hasFocus());
+    }
+    key(Qt::Key_Tab); // after the twelfth: on to the button
+    EXPECT_TRUE(button->hasFocus());
+    EXPECT_EQ(window->chosenPiece(), 0);
+    EXPECT_FALSE(window->cursor()->isShown());
+    key(Qt::Key_Tab); // back to the board: the first piece
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(window->chosenPiece(), 1);
+    key(Qt::Key_Tab, Qt::ShiftModifier); // before the first: back to the button
+    EXPECT_TRUE(button->hasFocus());
+    EXPECT_EQ(window->chosenPiece(), 0);
+    key(Qt::Key_Tab, Qt::ShiftModifier); // back to the board: the last piece
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(window->chosenPiece(), 12);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(window->chosenPiece(), 11);
+    // Nothing moved on the way.
+    PentominoPuzzle start = puzzle();
+    start.reset(pentominoPieceList(), pentominoOutlineList());
+    for (int n = 1; n <= PentominoPuzzle::kPieces; ++n)
+        EXPECT_EQ(posOf(n), QPoint(int(start.piece(n).posX), int(start.piece(n).posY))) << n;
+}
+
+TEST_F(PentominoWindow, TheFrameShowsTheChosenPieceAndGoesWithTheMouse)
+{
+    // The X piece (1) covers columns 2 to 4, rows 1 to 3 of the grid.
+    const QRect x(2 * kCell, 1 * kCell, 3 * kCell + 1, 3 * kCell + 1);
+    EXPECT_EQ(window->pieceRect(1), x);
+    const QImage before = testing_support::grab(box);
+    EXPECT_EQ(testing_support::pixelAt(before, x.left() - 1, x.top() + 40), ui::clWhite);
+    for (QPoint edge : {QPoint(0, 200), QPoint(400, 0), QPoint(box->width() - 1, 300), QPoint(500, box->height() - 1)})
+        EXPECT_EQ(testing_support::pixelAt(before, edge.x(), edge.y()), shown(edge)) << "no focus frame at the opening";
+    key(Qt::Key_Tab);
+    QImage img = testing_support::grab(box);
+    // Two black pixels just outside the piece's edge, then a white one over it.
+    EXPECT_EQ(testing_support::pixelAt(img, x.left() - 1, x.top() + 40), ui::clBlack);
+    EXPECT_EQ(testing_support::pixelAt(img, x.left(), x.top() + 40), ui::clBlack);
+    EXPECT_EQ(testing_support::pixelAt(img, x.left() + 1, x.top() + 40), ui::clWhite);
+    EXPECT_EQ(testing_support::pixelAt(img, x.left() + 2, x.top() + 40), ui::TColor(33924)); // the piece's colour
+    // The next piece takes the frame with it.
+    key(Qt::Key_Tab);
+    img = testing_support::grab(box);
+    EXPECT_EQ(testing_support::pixelAt(img, x.left() - 1, x.top() + 40), ui::clWhite);
+    const QRect p = window->pieceRect(2);
+    EXPECT_EQ(testing_support::pixelAt(img, p.left() - 1, p.center().y()), ui::clBlack);
+    // The first mouse press takes the frame away; the picture is the mouse player's again.
+    rightClick(5);
+    EXPECT_FALSE(window->cursor()->isShown());
+    EXPECT_EQ(window->chosenPiece(), 5);
+    img = testing_support::grab(box);
+    EXPECT_NE(testing_support::pixelAt(img, p.left() - 1, p.center().y()), ui::clBlack);
+    // The next key shows the frame on the piece the mouse took, and does nothing else.
+    const QPoint fivePos = posOf(5);
+    key(Qt::Key_Right);
+    EXPECT_TRUE(window->cursor()->isShown());
+    EXPECT_EQ(posOf(5), fivePos);
+    img = testing_support::grab(box);
+    const QRect five = window->pieceRect(5);
+    EXPECT_EQ(testing_support::pixelAt(img, five.left() - 1, five.top() + 13), ui::clBlack);
+}
+
+TEST_F(PentominoWindow, ArrowsMoveRTurnsAndMMirrorsTheChosenPiece)
+{
+    key(Qt::Key_Down); // the first key only chooses the first piece and shows it
+    EXPECT_EQ(window->chosenPiece(), 1);
+    EXPECT_EQ(posOf(1), QPoint(3, 2));
+    chooseByKeys(8);
+    const QPoint start = posOf(8);
+    struct Step {
+        Qt::Key key;
+        QPoint by;
+    };
+    for (const Step &st : {Step{Qt::Key_Right, {1, 0}}, Step{Qt::Key_Right, {2, 0}}, Step{Qt::Key_Up, {2, -1}},
+                           Step{Qt::Key_Down, {2, 0}}, Step{Qt::Key_Left, {1, 0}}}) {
+        key(st.key);
+        EXPECT_EQ(posOf(8), start + st.by) << int(st.key);
+        EXPECT_FALSE(puzzle().isDragging());
+    }
+    EXPECT_EQ(puzzle().drawOrder().back(), 8); // a moved piece lies on top, as after a drag
+    // The piece shows where it went.
+    const QPoint square = puzzle().squares(8).first();
+    EXPECT_EQ(shown(QPoint(square.x() * kCell + 13, square.y() * kCell + 13)), puzzle().piece(8).colour);
+
+    PentominoPuzzle expected = puzzle();
+    expected.turn(8);
+    key(Qt::Key_R);
+    EXPECT_EQ(puzzle().piece(8).vertices, expected.piece(8).vertices);
+    expected.mirror(8);
+    key(Qt::Key_M);
+    EXPECT_EQ(puzzle().piece(8).vertices, expected.piece(8).vertices);
+    EXPECT_EQ(posOf(8), start + QPoint(1, 0));
+    // Four turns, or two mirrors, bring it back.
+    for (int k = 0; k < 4; ++k)
+        key(Qt::Key_R);
+    key(Qt::Key_M);
+    key(Qt::Key_M);
+    EXPECT_EQ(puzzle().piece(8).vertices, expected.piece(8).vertices);
+
+    // A piece at the board's left edge goes no further left than a drag
+    // within the board takes it: the upright I piece stops in grid column 0.
+    chooseByKeys(10);
+    ASSERT_EQ(puzzle().squares(10).first().x(), 2);
+    for (int i = 0; i < 5; ++i)
+        key(Qt::Key_Left);
+    for (const QPoint &sq : puzzle().squares(10))
+        EXPECT_EQ(sq.x(), 0);
+}
+
+TEST_F(PentominoWindow, EnterStillResetsAndEscDoesNothingFromTheBoard)
+{
+    key(Qt::Key_Tab);
+    key(Qt::Key_Right);
+    key(Qt::Key_R);
+    ASSERT_EQ(posOf(1), QPoint(4, 2));
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(posOf(1), QPoint(4, 2));
+    key(Qt::Key_Return);
+    EXPECT_EQ(posOf(1), QPoint(3, 2));
+    EXPECT_EQ(puzzle().movesToUndo(), 0);
+    EXPECT_TRUE(box->hasFocus());
+}
+
+// From the opening to the win message with keys alone: Tab to each piece, M
+// and R to turn it as the filling needs, the arrows to carry it to its place.
+TEST_F(PentominoWindow, FillingPlayedWithKeysAloneWins)
+{
+    const pentomino_cover::Filling filling = firstFilling();
+    for (std::size_t i = 0; i + 1 < filling.size(); ++i)
+        placeByKeys(filling[i]);
+    EXPECT_FALSE(window->solved());
+    placeByKeys(filling.back());
+    EXPECT_TRUE(window->solved());
+    // The covered outline is not taken back.
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(puzzle().coversOutline(box->width(), box->height()));
+    ASSERT_TRUE(waitForMessage(700));
+    EXPECT_EQ(messages.messages, QStringList{kSolved});
+    EXPECT_TRUE(IsDoorSolved(Tpentoform::kDoor));
+    EXPECT_FALSE(window->isVisible());
+}
+
+// ---------------------------------------------------------------- moves back and again
+
+TEST_F(PentominoWindow, CtrlZTakesMovesBackAndCtrlYMakesThemAgain)
+{
+    const QImage start = testing_support::grab(box);
+    dragBy(2, QPoint(3, 2));
+    const QImage afterDrop = testing_support::grab(box);
+    rightClick(11);
+    const QImage afterTurn = testing_support::grab(box);
+    rightClick(6, Qt::ControlModifier);
+    const QImage afterMirror = testing_support::grab(box);
+    ASSERT_NE(afterDrop, start);
+    ASSERT_NE(afterTurn, afterDrop);
+    ASSERT_NE(afterMirror, afterTurn);
+
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(testing_support::grab(box), afterTurn);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(testing_support::grab(box), afterDrop);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(testing_support::grab(box), start);
+    EXPECT_EQ(shown(QPoint(6 * kCell + 13, 3 * kCell + 13)), puzzle().piece(2).colour); // P back at (6, 3)
+    key(Qt::Key_Z, Qt::ControlModifier); // no further than the opening
+    EXPECT_EQ(testing_support::grab(box), start);
+
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(testing_support::grab(box), afterDrop);
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(testing_support::grab(box), afterTurn);
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(testing_support::grab(box), afterMirror);
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(testing_support::grab(box), afterMirror);
+
+    // With the keyboard: a move back chooses the piece it moved.
+    chooseByKeys(1);
+    key(Qt::Key_Right);
+    ASSERT_EQ(posOf(1), QPoint(4, 2));
+    chooseByKeys(3);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(posOf(1), QPoint(3, 2));
+    EXPECT_EQ(window->chosenPiece(), 1);
+    // A new move after a move back: Ctrl+Y has nothing to bring back.
+    chooseByKeys(3);
+    key(Qt::Key_Down);
+    const QImage afterNew = testing_support::grab(box);
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(testing_support::grab(box), afterNew);
+    EXPECT_EQ(posOf(1), QPoint(3, 2));
 }
 
 } // namespace

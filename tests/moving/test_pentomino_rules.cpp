@@ -1,12 +1,16 @@
 // The pentomino rules without a window: reading the lists, the start layout,
 // turning and mirroring, picking and raising, dragging and snapping, the
-// pieces let go outside the box, and the two fillings of the outline.
+// pieces let go outside the box, the two fillings of the outline, and moves
+// taken back and made again.
 #include "moving/pentomino_rules.h"
 #include "pentomino_cover.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <ostream>
+#include <vector>
 
 namespace {
 
@@ -388,6 +392,193 @@ TEST(PentominoRules, OutlineHasExactlyTwoFillings)
         p.placeAt(filling.back().number, 0, 0);
         EXPECT_FALSE(p.coversOutline(kBoxWidth, kBoxHeight));
     }
+}
+
+// ---------------------------------------------------------------- moves back and again
+
+// What the mouse does, through the rules: a drag by whole cells from one of
+// the piece's squares ('d'), the same with a right press in hand ('h'), a
+// right press ('t'), a Ctrl right press ('m'), a left click ('c').
+struct Act {
+    char kind;
+    int number;
+    QPoint by = {};
+};
+
+void act(PentominoPuzzle &p, const Act &a)
+{
+    using B = PentominoPuzzle::Button;
+    const std::uint32_t colour = p.piece(a.number).colour;
+    const QPoint at = middleOfSquare(p, a.number);
+    const QPoint to = at + a.by * kCell;
+    switch (a.kind) {
+    case 't':
+    case 'm':
+        p.press(colour, B::Right, a.kind == 'm', at.x(), at.y());
+        p.release(at.x(), at.y(), kBoxWidth, kBoxHeight);
+        break;
+    case 'c':
+        p.press(colour, B::Left, false, at.x(), at.y());
+        p.release(at.x(), at.y(), kBoxWidth, kBoxHeight);
+        break;
+    default:
+        p.press(colour, B::Left, false, at.x(), at.y());
+        p.move((at.x() + to.x()) / 2, (at.y() + to.y()) / 2);
+        if (a.kind == 'h')
+            p.press(colour, B::Right, false, to.x(), to.y());
+        p.move(to.x(), to.y());
+        p.release(to.x(), to.y(), kBoxWidth, kBoxHeight);
+        break;
+    }
+}
+
+struct Pieces {
+    std::array<PentominoPuzzle::Piece, PentominoPuzzle::kPieces> pieces;
+    bool operator==(const Pieces &) const = default;
+};
+
+void PrintTo(const Pieces &s, std::ostream *os)
+{
+    for (const auto &p : s.pieces)
+        *os << " [" << p.number << " at " << p.posX << "," << p.posY << "]";
+}
+
+Pieces piecesOf(const PentominoPuzzle &p)
+{
+    Pieces s;
+    for (int n = 1; n <= PentominoPuzzle::kPieces; ++n)
+        s.pieces[std::size_t(n - 1)] = p.piece(n);
+    return s;
+}
+
+struct HistoryCase {
+    const char *name;
+    std::vector<Act> acts;
+    std::vector<int> moved; // the pieces of the moves, first to last
+};
+
+void PrintTo(const HistoryCase &k, std::ostream *os) { *os << k.name; }
+
+class PentominoHistory : public ::testing::TestWithParam<HistoryCase> {};
+
+TEST_P(PentominoHistory, UndoAllToTheStartAndRedoAllToTheEnd)
+{
+    const HistoryCase &k = GetParam();
+    PentominoPuzzle p = startLayout();
+    const Pieces start = piecesOf(p);
+    for (const Act &a : k.acts)
+        act(p, a);
+    const int moves = int(k.moved.size());
+    ASSERT_EQ(p.movesToUndo(), moves);
+    const Pieces end = piecesOf(p);
+    const auto endOrder = p.drawOrder();
+    ASSERT_NE(end, start);
+
+    for (int i = moves - 1; i >= 0; --i)
+        EXPECT_EQ(p.undo(kBoxWidth, kBoxHeight), k.moved[std::size_t(i)]) << i;
+    EXPECT_EQ(p.undo(kBoxWidth, kBoxHeight), 0);
+    EXPECT_EQ(piecesOf(p), start);
+    EXPECT_TRUE(p.canRedo());
+
+    for (int i = 0; i < moves; ++i)
+        EXPECT_EQ(p.redo(kBoxWidth, kBoxHeight), k.moved[std::size_t(i)]) << i;
+    EXPECT_EQ(p.redo(kBoxWidth, kBoxHeight), 0);
+    EXPECT_EQ(piecesOf(p), end);
+    EXPECT_EQ(p.drawOrder(), endOrder);
+
+    // One back, then a new move: the one taken back is gone.
+    ASSERT_NE(p.undo(kBoxWidth, kBoxHeight), 0);
+    const Pieces oneBack = piecesOf(p);
+    act(p, {'t', 12});
+    EXPECT_FALSE(p.canRedo());
+    EXPECT_EQ(p.redo(kBoxWidth, kBoxHeight), 0);
+    EXPECT_EQ(p.movesToUndo(), moves);
+    EXPECT_EQ(p.undo(kBoxWidth, kBoxHeight), 12);
+    EXPECT_EQ(piecesOf(p), oneBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PentominoRules, PentominoHistory,
+    ::testing::Values(
+        HistoryCase{"DropsTurnsAndMirrors",
+                    {{'d', 2, {1, 1}}, {'t', 8}, {'m', 5}, {'d', 8, {3, -2}}},
+                    {2, 8, 5, 8}},
+        HistoryCase{"ATurnInHandIsPartOfItsDrop", {{'h', 1, {2, 0}}, {'d', 3, {0, 2}}}, {1, 3}},
+        HistoryCase{"ClicksAndDropsOnTheSamePlaceAreNoMoves",
+                    {{'d', 4, {0, 0}}, {'c', 6}, {'t', 7}, {'c', 7}, {'d', 10, {1, 0}}},
+                    {7, 10}},
+        HistoryCase{"TurnsAndAMirrorOfOnePieceAreMovesEach", {{'t', 9}, {'t', 9}, {'m', 9}, {'t', 9}}, {9, 9, 9, 9}}),
+    [](const ::testing::TestParamInfo<HistoryCase> &info) { return std::string(info.param.name); });
+
+TEST(PentominoRules, NothingIsTakenBackWithAPieceInHand)
+{
+    PentominoPuzzle p = startLayout();
+    act(p, {'t', 4});
+    act(p, {'d', 4, {1, 0}});
+    ASSERT_EQ(p.undo(kBoxWidth, kBoxHeight), 4);
+    const QPoint at = middleOfSquare(p, 6);
+    p.press(p.piece(6).colour, PentominoPuzzle::Button::Left, false, at.x(), at.y());
+    p.move(at.x() + 40, at.y() + 7);
+    const Pieces inHand = piecesOf(p);
+    EXPECT_EQ(p.undo(kBoxWidth, kBoxHeight), 0);
+    EXPECT_EQ(p.redo(kBoxWidth, kBoxHeight), 0);
+    EXPECT_EQ(piecesOf(p), inHand);
+    // Its drop is a move, which forgets the one taken back.
+    p.release(at.x() + 40, at.y() + 7, kBoxWidth, kBoxHeight);
+    EXPECT_EQ(p.movesToUndo(), 2);
+    EXPECT_FALSE(p.canRedo());
+}
+
+TEST(PentominoRules, ResetForgetsTheMovesAndAPieceHeldOverItDropsIntoTheNewStart)
+{
+    PentominoPuzzle p = startLayout();
+    act(p, {'d', 2, {2, 0}});
+    act(p, {'t', 11});
+    ASSERT_EQ(p.undo(kBoxWidth, kBoxHeight), 11);
+    const QPoint at = middleOfSquare(p, 5);
+    p.press(p.piece(5).colour, PentominoPuzzle::Button::Left, false, at.x(), at.y());
+    p.reset(pentominoPieceList(), pentominoOutlineList());
+    EXPECT_EQ(p.movesToUndo(), 0);
+    EXPECT_FALSE(p.canRedo());
+    p.release(at.x() + kCell, at.y(), kBoxWidth, kBoxHeight);
+    EXPECT_EQ(p.movesToUndo(), 1);
+    EXPECT_EQ(p.undo(kBoxWidth, kBoxHeight), 5);
+    EXPECT_EQ(piecesOf(p), piecesOf(startLayout()));
+    EXPECT_EQ(p.undo(kBoxWidth, kBoxHeight), 0);
+}
+
+TEST(PentominoRules, TheCoveredOutlineIsNotTakenBack)
+{
+    PentominoPuzzle p = startLayout();
+    const pentomino_cover::Filling filling = pentomino_cover::Search(p, kBoxWidth, kBoxHeight).run().front();
+    auto place = [&p](const pentomino_cover::Placement &pl) {
+        if (pl.mirrored)
+            act(p, {'m', pl.number});
+        for (int k = 0; k < pl.turns; ++k)
+            act(p, {'t', pl.number});
+        const auto &piece = p.piece(pl.number);
+        act(p, {'d', pl.number, pl.position - QPoint(int(piece.posX), int(piece.posY))});
+        ASSERT_EQ(QPointF(p.piece(pl.number).posX, p.piece(pl.number).posY), QPointF(pl.position));
+    };
+    for (std::size_t i = 0; i + 1 < filling.size(); ++i)
+        place(filling[i]);
+    ASSERT_FALSE(p.coversOutline(kBoxWidth, kBoxHeight));
+    // Short of the last piece, moves still go back and forth.
+    const int last = filling.back().number;
+    act(p, {'t', last});
+    EXPECT_EQ(p.undo(kBoxWidth, kBoxHeight), last);
+    EXPECT_EQ(p.redo(kBoxWidth, kBoxHeight), last);
+    EXPECT_EQ(p.undo(kBoxWidth, kBoxHeight), last);
+
+    place(filling.back());
+    ASSERT_TRUE(p.coversOutline(kBoxWidth, kBoxHeight));
+    const Pieces won = piecesOf(p);
+    const int moves = p.movesToUndo();
+    EXPECT_GT(moves, 12);
+    EXPECT_EQ(p.undo(kBoxWidth, kBoxHeight), 0);
+    EXPECT_EQ(p.redo(kBoxWidth, kBoxHeight), 0);
+    EXPECT_EQ(piecesOf(p), won);
+    EXPECT_EQ(p.movesToUndo(), moves);
 }
 
 } // namespace

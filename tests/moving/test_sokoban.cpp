@@ -1,8 +1,8 @@
 // The box-pushing window: the store room as the player sees it, the arrow
-// keys, steps taken back with Ctrl+Z and Backspace, the places under the elf
-// and the boxes, the reset, the names a screen reader reads, the four
-// pictures at both densities, and level 51 won through the keyboard with a
-// full solution.
+// keys, steps taken back with Ctrl+Z and Backspace and made again with
+// Ctrl+Y, the places under the elf and the boxes, the reset, the names a
+// screen reader reads, the four pictures at both densities, and level 51 won
+// through the keyboard with a full solution.
 #include "app/uergebnis.h"
 #include "moving/sokoban.h"
 #include "sokoban_solution.h"
@@ -215,6 +215,58 @@ TEST_P(SokobanStepBack, WorksWhileTheTextHasTheFocus)
 INSTANTIATE_TEST_SUITE_P(SokobanWindow, SokobanStepBack, ::testing::ValuesIn(kBackKeys),
                          [](const ::testing::TestParamInfo<BackKey> &info) { return std::string(info.param.name); });
 
+// Ctrl+Y and Ctrl+Shift+Z make a step taken back again, the picture with it;
+// a new step after a step back forgets what was taken back.
+TEST_F(SokobanWindow, RedoMakesTheStepsAgain)
+{
+    const QImage start = shot();
+    key(Qt::Key_Right); // pushes the box to (7, 5)
+    const QImage afterPush = shot();
+    key(Qt::Key_Up);
+    const QImage afterTwo = shot();
+    ASSERT_EQ(cell(afterTwo, 6, 4), picture(3778));
+
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(shot(), start);
+
+    QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+    QImage img = shot();
+    EXPECT_EQ(cell(img, 6, 5), picture(3778));
+    EXPECT_EQ(cell(img, 7, 5), picture(3777)); // the box pushed again
+    EXPECT_EQ(testing_support::pixelAt(img, kCell * 5 + 17, kCell * 5 + 17), ui::clWhite);
+    EXPECT_EQ(img, afterPush);
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(shot(), afterTwo);
+    QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier); // nothing more to make again
+    EXPECT_EQ(shot(), afterTwo);
+    EXPECT_EQ(window->room().stepsTaken(), 2);
+
+    // Back one, then left instead of up: Ctrl+Y has nothing to bring back.
+    QTest::keyClick(window.get(), Qt::Key_Backspace);
+    EXPECT_EQ(shot(), afterPush);
+    key(Qt::Key_Left);
+    const QImage left = shot();
+    ASSERT_NE(left, afterPush);
+    EXPECT_EQ(cell(left, 5, 5), picture(3778));
+    QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(shot(), left);
+
+    // Also while the story text has the focus, and its text stays as it is.
+    auto *memo = window->findChild<ui::Memo *>("Me1");
+    ASSERT_NE(memo, nullptr);
+    const QString text = memo->toPlainText();
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(shot(), afterPush);
+    QTest::keyClick(memo, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(shot(), left);
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(shot(), left);
+    EXPECT_EQ(memo->toPlainText(), text);
+}
+
 TEST_F(SokobanWindow, TheTextStillTakesOtherKeys)
 {
     // Only the step-back combinations are kept from the story text.
@@ -323,10 +375,11 @@ TEST_F(SokobanWindow, TheFullSolutionWinsExactlyWithTheLastPush)
         }
     }
     // The ordered room has been shown: a key before the verdict changes
-    // nothing, nor does a step back.
+    // nothing, nor does a step back or forth.
     key(Qt::Key_Left);
     QTest::keyClick(window.get(), Qt::Key_Backspace);
     QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_TRUE(window->room().isSolved());
     EXPECT_EQ(window->room().stepsTaken(), int(moves.size()));
     QApplication::processEvents();

@@ -187,8 +187,9 @@ INSTANTIATE_TEST_SUITE_P(
         UndoCase{"AStepGoesBack", {"MMMMM", "Ms  M", "MMMMM"}, "rz", {"MMMMM", "Ms  M", "MMMMM"}, true, 0, {2, 2}},
         UndoCase{"APushGoesBackWithItsBox", {"MMMMMM", "MsX  M", "MMMMMM"}, "rz", {"MMMMMM", "MsX  M", "MMMMMM"}, true,
                  0, {2, 2}},
-        UndoCase{"APushOntoAPlaceGoesBackAndThePlaceShows", {"MMMMM", "MsX-M", "MMMMM"}, "rz",
-                 {"MMMMM", "MsX-M", "MMMMM"}, true, 0, {2, 2}},
+        // A second place keeps the room out of order: the push that orders it is not taken back.
+        UndoCase{"APushOntoAPlaceGoesBackAndThePlaceShows", {"MMMMM", "MsX-M", "M  -M", "MMMMM"}, "rz",
+                 {"MMMMM", "MsX-M", "M  -M", "MMMMM"}, true, 0, {2, 2}},
         UndoCase{"APushOffAPlacePutsTheBoxBackOnIt", {"MMMMMM", "Ms*  M", "MMMMMM"}, "rz",
                  {"MMMMMM", "MsX  M", "MMMMMM"}, true, 0, {2, 2}},
         UndoCase{"TwoStepsOffAPlaceOneBack", {"MMMMM", "M:  M", "MMMMM"}, "rrz", {"MMMMM", "M-s M", "MMMMM"}, true,
@@ -228,33 +229,156 @@ TEST(SokobanRoom, ALoadForgetsTheSteps)
     EXPECT_EQ(room.at(5, 5), StoreRoom::kWall);
 }
 
+// Moves of the level-51 solution as (dc, dr).
+QPoint solutionMove(std::size_t i)
+{
+    const char lower = char(kLevel51Solution[i] | 0x20);
+    return {lower == 'l' ? -1 : lower == 'r' ? 1 : 0, lower == 'u' ? -1 : lower == 'd' ? 1 : 0};
+}
+
 TEST(SokobanRoom, TheSolutionTakenBackStepByStepEndsAtTheStart)
 {
     StoreRoom room;
     room.load(StoreRoom::levelList(), 51);
     const Rows start = rowsOf(room, 1, 16);
     const std::size_t n = std::strlen(kLevel51Solution);
-    for (std::size_t i = 0; i < n; ++i) {
-        const char lower = char(kLevel51Solution[i] | 0x20);
-        const int dc = lower == 'l' ? -1 : lower == 'r' ? 1 : 0;
-        const int dr = lower == 'u' ? -1 : lower == 'd' ? 1 : 0;
-        // Every move, taken back at once, leaves the room as it was.
+    // Every move, taken back at once, leaves the room as it was, and made
+    // again leaves it as the move did.
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const QPoint m = solutionMove(i);
         const Rows before = rowsOf(room, 1, 16);
-        ASSERT_TRUE(room.step(dc, dr)) << "move " << i;
+        ASSERT_TRUE(room.step(m.x(), m.y())) << "move " << i;
+        const Rows after = rowsOf(room, 1, 16);
         ASSERT_TRUE(room.undo()) << "move " << i;
         ASSERT_EQ(rowsOf(room, 1, 16), before) << "move " << i;
-        ASSERT_TRUE(room.step(dc, dr)) << "move " << i;
+        ASSERT_TRUE(room.redo()) << "move " << i;
+        ASSERT_EQ(rowsOf(room, 1, 16), after) << "move " << i;
     }
-    ASSERT_TRUE(room.isSolved());
-    EXPECT_EQ(room.stepsTaken(), int(n));
-    for (std::size_t i = 0; i < n; ++i)
+    // One push before the end, all of it taken back, and made again.
+    const Rows beforeLast = rowsOf(room, 1, 16);
+    EXPECT_EQ(room.stepsTaken(), int(n) - 1);
+    for (std::size_t i = 0; i + 1 < n; ++i)
         ASSERT_TRUE(room.undo()) << "back " << i;
     EXPECT_FALSE(room.undo());
     EXPECT_EQ(rowsOf(room, 1, 16), start);
     EXPECT_EQ(room.elfColumn(), 5);
     EXPECT_EQ(room.elfRow(), 5);
     EXPECT_EQ(room.boxCount(), 15);
-    EXPECT_FALSE(room.isSolved());
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        ASSERT_TRUE(room.redo()) << "again " << i;
+    EXPECT_FALSE(room.redo());
+    EXPECT_EQ(rowsOf(room, 1, 16), beforeLast);
+    // The last push orders the room, and that is not taken back.
+    const QPoint last = solutionMove(n - 1);
+    ASSERT_TRUE(room.step(last.x(), last.y()));
+    ASSERT_TRUE(room.isSolved());
+    const Rows solved = rowsOf(room, 1, 16);
+    EXPECT_FALSE(room.undo());
+    EXPECT_EQ(rowsOf(room, 1, 16), solved);
+    EXPECT_EQ(room.stepsTaken(), int(n));
+}
+
+// A few steps, all taken back to the start and all made again.
+struct HistoryCase {
+    const char *name;
+    QStringList level;
+    std::string moves; // l, r, u, d; steps that a wall stops are not moves
+};
+
+void PrintTo(const HistoryCase &k, std::ostream *os) { *os << k.name; }
+
+class SokobanHistory : public ::testing::TestWithParam<HistoryCase> {};
+
+struct Snapshot {
+    Rows rows;
+    QPoint elf;
+    bool operator==(const Snapshot &) const = default;
+};
+
+void PrintTo(const Snapshot &s, std::ostream *os)
+{
+    *os << "elf " << s.elf.x() << "," << s.elf.y();
+    for (const std::string &r : s.rows)
+        *os << " |" << r;
+}
+
+Snapshot snapshotOf(const StoreRoom &room) { return {rowsOf(room, 1, 16), {room.elfColumn(), room.elfRow()}}; }
+
+bool stepOf(StoreRoom &room, char m)
+{
+    return m == 'l' ? room.left() : m == 'r' ? room.right() : m == 'u' ? room.up() : room.down();
+}
+
+TEST_P(SokobanHistory, UndoAllToTheStartAndRedoAllToTheEnd)
+{
+    const HistoryCase &k = GetParam();
+    StoreRoom room = roomOf(k.level);
+    const Snapshot start = snapshotOf(room);
+    int steps = 0;
+    for (char m : k.moves)
+        steps += stepOf(room, m) ? 1 : 0;
+    ASSERT_GT(steps, 1);
+    const Snapshot end = snapshotOf(room);
+    ASSERT_NE(end, start);
+    EXPECT_EQ(room.stepsTaken(), steps);
+    EXPECT_FALSE(room.canRedo());
+
+    for (int i = 0; i < steps; ++i)
+        ASSERT_TRUE(room.undo()) << i;
+    EXPECT_FALSE(room.undo());
+    EXPECT_EQ(snapshotOf(room), start);
+    EXPECT_EQ(room.stepsTaken(), 0);
+    EXPECT_TRUE(room.canRedo());
+
+    for (int i = 0; i < steps; ++i)
+        ASSERT_TRUE(room.redo()) << i;
+    EXPECT_FALSE(room.redo());
+    EXPECT_EQ(snapshotOf(room), end);
+    EXPECT_EQ(room.stepsTaken(), steps);
+
+    // Two back, then a new step: what was taken back is gone for good.
+    ASSERT_TRUE(room.undo());
+    ASSERT_TRUE(room.undo());
+    const Snapshot twoBack = snapshotOf(room);
+    bool moved = false;
+    for (char m : std::string("lrud"))
+        if ((moved = stepOf(room, m)))
+            break;
+    ASSERT_TRUE(moved);
+    EXPECT_FALSE(room.canRedo());
+    const Snapshot afterNew = snapshotOf(room);
+    EXPECT_FALSE(room.redo());
+    EXPECT_EQ(snapshotOf(room), afterNew);
+    EXPECT_EQ(room.stepsTaken(), steps - 1);
+    ASSERT_TRUE(room.undo());
+    EXPECT_EQ(snapshotOf(room), twoBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SokobanRoom, SokobanHistory,
+    ::testing::Values(HistoryCase{"Level51WalksAndPushes", StoreRoom::levelList().mid(2, 15), "rurrdddlu"},
+                      HistoryCase{"PushOffAPlaceAndBack", {"MMMMMMM", "Ms*   M", "M     M", "MMMMMMM"}, "rrdlul"},
+                      HistoryCase{"OverAPlaceAndAgainstAWall", {"MMMMM", "M:  M", "MMMMM"}, "rrrl"},
+                      HistoryCase{"UpAndDownTheColumn", {"MMM", "M M", "MXM", "MsM", "M M", "MMM"}, "udd"}),
+    [](const ::testing::TestParamInfo<HistoryCase> &info) { return std::string(info.param.name); });
+
+TEST(SokobanRoom, TheOrderedRoomIsNotTakenBack)
+{
+    StoreRoom room = roomOf({"MMMMMM", "Ms X-M", "MMMMMM"});
+    ASSERT_TRUE(room.right());
+    ASSERT_TRUE(room.undo());
+    ASSERT_TRUE(room.redo());
+    ASSERT_TRUE(room.right()); // the box onto the place
+    ASSERT_TRUE(room.isSolved());
+    const Snapshot solved = snapshotOf(room);
+    EXPECT_FALSE(room.undo());
+    EXPECT_FALSE(room.redo());
+    EXPECT_EQ(snapshotOf(room), solved);
+    EXPECT_EQ(room.stepsTaken(), 2);
+    // A load starts afresh: nothing to take back.
+    StoreRoom again = roomOf({"MMMMMM", "Ms X-M", "MMMMMM"});
+    EXPECT_FALSE(again.undo());
+    EXPECT_FALSE(again.redo());
 }
 
 TEST(SokobanRoom, TheSolutionReplayedSolvesLevel51OnlyWithItsLastPush)
