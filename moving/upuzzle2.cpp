@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <functional>
-#include <optional>
 
 namespace {
 constexpr int kClientWidth = 688;
