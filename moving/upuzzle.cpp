@@ -2,10 +2,13 @@
 
 #include "app/random.h"
 #include "app/uergebnis.h"
+#include "ui/accessibleparts.h"
+#include "ui/boardcursor.h"
 #include "ui/pictures.h"
 #include "ui/platform.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 
@@ -36,6 +39,14 @@ const QStringList kInfoLines = {
     QStringLiteral("Ein linker Mausklick und "), QStringLiteral("Bewegung der Maus "),
     QStringLiteral("verschiebt ein "),         QStringLiteral("ausgewähltes Teil."),
 };
+
+QRect squareRect(int column, int row)
+{
+    return {(column - 1) * TilePuzzle::kTile, (row - 1) * TilePuzzle::kTile, TilePuzzle::kTile, TilePuzzle::kTile};
+}
+
+// The square (column, row from 1) of a position number.
+QPoint squareCell(int position) { return TilePuzzle::squareOf(position) / TilePuzzle::kTile + QPoint(1, 1); }
 
 QLabel *countLabel(QWidget *parent, int x, int y, const QString &text, const char *name)
 {
@@ -94,7 +105,22 @@ TFormpu::TFormpu() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::cl
     ipu0_->hide();
     paintBox1_ = new ui::PaintBox(panel4, box);
     paintBox1_->setObjectName(QStringLiteral("PaintBox1"));
-    paintBox1_->setAccessibleName(QStringLiteral("Puzzlebild"));
+    // Its parts and name come before anything asks a screen reader about it.
+    ui::setAccessibleParts(paintBox1_, QStringLiteral("Puzzlebild"), [this] {
+        QList<ui::AccessiblePart> parts;
+        for (int row = 1; row <= TilePuzzle::kRows; ++row)
+            for (int column = 1; column <= TilePuzzle::kColumns; ++column) {
+                const QPoint piece = tiles_.pieceAt(TilePuzzle::homeOf(column, row));
+                QString shows = QStringLiteral("Teil aus Zeile %1, Spalte %2").arg(piece.y()).arg(piece.x());
+                if (piece == QPoint(column, row))
+                    shows += QStringLiteral(", richtig");
+                if (tiles_.isDragging() && tiles_.grabbed() == piece)
+                    shows += QStringLiteral(", aufgenommen");
+                parts.append({QStringLiteral("Zeile %1, Spalte %2").arg(row).arg(column), shows,
+                              squareRect(column, row)});
+            }
+        return parts;
+    });
     paintBox1_->onPaint = [this](ui::Canvas &c) { puzzledarstellen(c); };
     paintBox1_->onPainted = [this] { showCounts(); };
     paintBox1_->afterPaint = [this] { announceCompletion(); };
@@ -104,6 +130,11 @@ TFormpu::TFormpu() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::cl
 
     l10_ = countLabel(panel4, 72, 552, QStringLiteral("Züge 0"), "L10");
     l2_ = countLabel(panel4, 408, 552, QStringLiteral("Zeit"), "L2");
+
+    // Keyboard play: a cursor over the squares; a taken tile goes with it.
+    cursor_ = new ui::BoardCursor(paintBox1_, TilePuzzle::kColumns, TilePuzzle::kRows, &squareRect);
+    cursor_->onKey = [this](QKeyEvent *e) { return key(e); };
+    addUndoKeys([this] { undoDrop(); }, [this] { redoDrop(); });
 
     // The hidden menu's only entry: Esc, which does nothing.
     addShortcut({QKeySequence(Qt::Key_Escape)}, [] {})->setObjectName(QStringLiteral("M33"));
@@ -116,6 +147,7 @@ void TFormpu::formActivate()
     ipu0_->move(ipu0_->x(), kBoxTop);
     loading_ = true;
     ListBox1Click();
+    paintBox1_->setFocus();
 }
 
 void TFormpu::ListBox1Click()
@@ -143,6 +175,7 @@ void TFormpu::showCounts()
     l2_->adjustSize();
     if (tiles_.notePainted(!loading_))
         verdictDue_ = true;
+    ui::accessiblePartsChanged(paintBox1_);
 }
 
 void TFormpu::announceCompletion()
@@ -173,4 +206,65 @@ void TFormpu::PaintBox1MouseUp(const ui::Mouse &m)
 {
     if (!verdictDue_ && tiles_.release(m.x, m.y))
         paintBox1_->paintNow();
+}
+
+// ---------------------------------------------------------------- keys
+
+bool TFormpu::key(QKeyEvent *e)
+{
+    if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    switch (e->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The press takes the tile, the release drops it: a click in two keys.
+        if (!cursor_->isShown())
+            cursor_->show();
+        if (cursor_->isPressed()) {
+            cursor_->release();
+        } else {
+            const QPointer<TFormpu> self(this);
+            cursor_->press();
+            // A press that took nothing (the message still due) lets go at once.
+            if (self && !tiles_.isDragging())
+                cursor_->release();
+        }
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (!cursor_->isPressed())
+            return false; // the cursor's own move
+        cursor_->dragTo(cursor_->column() + (e->key() == Qt::Key_Right) - (e->key() == Qt::Key_Left),
+                        cursor_->row() + (e->key() == Qt::Key_Down) - (e->key() == Qt::Key_Up));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TFormpu::undoDrop()
+{
+    if (verdictDue_)
+        return;
+    if (const auto where = tiles_.undo()) {
+        paintBox1_->paintNow();
+        cursor_->follow(where->column, where->row);
+    }
+}
+
+void TFormpu::redoDrop()
+{
+    if (verdictDue_)
+        return;
+    const TilePuzzle before = tiles_;
+    if (const auto where = tiles_.redo()) {
+        paintBox1_->paintNow();
+        // The tile taken from there, where it lies now.
+        const QPoint piece = before.pieceAt(TilePuzzle::homeOf(where->column, where->row));
+        const QPoint now = squareCell(tiles_.position(piece.x(), piece.y()));
+        cursor_->follow(now.x(), now.y());
+    }
 }

@@ -12,12 +12,24 @@
 // TilePuzzle (moving/upuzzle_rules.h) holds the rules; paintTiles draws them;
 // TFormpu is the window. The picture is the embedded JPEG "WEIH", decoded
 // with libjpeg into the hidden picture store ipu0.
+//
+// Keys: the picture takes the focus when the window opens. Arrows move a
+// cursor over the 48 squares; Space (or Enter) takes the tile under it as a
+// left press there would, arrows then carry it square by square as the mouse
+// drags it, and Space drops it where the cursor stands, as the release. Ctrl+Z
+// takes a drop back with its count, Ctrl+Y or Ctrl+Shift+Z makes it again,
+// until the picture has been whole once. A screen reader hears the square
+// under the cursor and which piece it shows.
 #include "moving/upuzzle_rules.h"
 #include "ui/window.h"
 
 #include <QImage>
 
+class QKeyEvent;
 class QLabel;
+namespace ui {
+class BoardCursor;
+}
 
 // The tiles at their display squares; a dragged tile floats above the others,
 // moved by the mouse's displacement, and its own square stays white.
@@ -37,6 +49,11 @@ public:
     void PaintBox1MouseUp(const ui::Mouse &m);
 
     const TilePuzzle &tiles() const { return tiles_; }
+    const ui::BoardCursor *cursor() const { return cursor_; }
+
+    // Takes back the last drop with its count, or makes it again.
+    void undoDrop();
+    void redoDrop();
 
 protected:
     void formActivate() override;
@@ -45,6 +62,8 @@ private:
     // After a paint: the counters, and whether the paint showed a new completion.
     void showCounts();
     void announceCompletion();
+    // Space and Enter take and drop, arrows carry a tile taken.
+    bool key(QKeyEvent *e);
 
     TilePuzzle tiles_;
     bool loading_ = true;
@@ -56,4 +75,5 @@ private:
     ui::PictureBox *ipu0_;
     QLabel *l10_;
     QLabel *l2_;
+    ui::BoardCursor *cursor_;
 };

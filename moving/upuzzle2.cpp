@@ -1,8 +1,14 @@
 #include "moving/upuzzle2.h"
 
+#include "ui/accessibleparts.h"
+#include "ui/boardcursor.h"
 #include "ui/pictures.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <functional>
 
@@ -71,6 +77,8 @@ const QStringList kInfoLines = {
 // The control's corner on the tray for a block's top-left cell.
 QPoint cellCorner(int column, int row) { return {kTrayMargin + kCell * (column - 1), kTrayMargin + kCell * (row - 1)}; }
 
+QRect cellRect(int column, int row) { return {cellCorner(column, row), QSize(kCell, kCell)}; }
+
 // "Spalte 3" or "Spalte 1 bis 2": the cells a block covers one way.
 QString span(const char *what, int first, int count)
 {
@@ -125,8 +133,27 @@ Tfpuzzle::Tfpuzzle() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::
         block->installEventFilter(this);
         blocks_[std::size_t(b)] = block;
     }
+
+    // The keyboard's cursor over the cells, drawn above the blocks.
+    cursor_ = new ui::BoardCursor(p8_, BlockTray::kColumns, BlockTray::kRows, &cellRect);
+    cursor_->onKey = [this](QKeyEvent *e) { return key(e); };
+    ui::setAccessibleParts(p8_, QStringLiteral("Spielfeld"), [this] {
+        QList<ui::AccessiblePart> parts;
+        for (int row = 1; row <= BlockTray::kRows; ++row)
+            for (int column = 1; column <= BlockTray::kColumns; ++column) {
+                const int b = tray_.at(column, row);
+                parts.append({QStringLiteral("Zeile %1, Spalte %2").arg(row).arg(column),
+                              b == BlockTray::kEmpty ? QStringLiteral("leer") : QStringLiteral("Block %1").arg(b),
+                              cellRect(column, row), false,
+                              [this, column, row] { clickTray(cellRect(column, row).center()); }});
+            }
+        return parts;
+    });
+    addUndoKeys([this] { undoSlide(); }, [this] { redoSlide(); });
     loydein();
 }
+
+void Tfpuzzle::formActivate() { p8_->setFocus(); }
 
 void Tfpuzzle::P7Resize()
 {
@@ -137,6 +164,10 @@ bool Tfpuzzle::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == p7_ && event->type() == QEvent::Resize)
         P7Resize();
+    // A mouse player's press on a block takes the keyboard's cursor away.
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) && !clicking_ &&
+        cursor_ && watched->parent() == p8_)
+        cursor_->hide();
     // A window moved to a screen of another density labels its blocks anew
     // before they show there.
     if (event->type() == QEvent::Paint)
@@ -151,11 +182,18 @@ void Tfpuzzle::loydein()
     if (inputLocked())
         return;
     tray_.reset();
-    for (int b = 1; b <= BlockTray::kBlocks; ++b) {
+    for (int b = 1; b <= BlockTray::kBlocks; ++b)
         LabelBlock(b);
+    placeBlocks();
+}
+
+void Tfpuzzle::placeBlocks()
+{
+    for (int b = 1; b <= BlockTray::kBlocks; ++b) {
         blocks_[std::size_t(b)]->move(cellCorner(tray_.leftColumn(b), tray_.topRow(b)));
         describePlace(b);
     }
+    ui::accessiblePartsChanged(p8_);
 }
 
 void Tfpuzzle::LabelBlock(int block)
@@ -192,6 +230,7 @@ void Tfpuzzle::follow(int block, BlockTray::Direction d)
     ui::PictureBox *control = blocks_[std::size_t(block)];
     control->move(control->pos() + step);
     describePlace(block);
+    ui::accessiblePartsChanged(p8_);
 }
 
 void Tfpuzzle::describePlace(int block)
@@ -226,4 +265,119 @@ void Tfpuzzle::MoveWideBlock(int block, int x)
 {
     if (!inputLocked())
         follow(block, tray_.moveWideBlock(block, x));
+}
+
+// ---------------------------------------------------------------- keys
+
+namespace {
+// Which way a block moved, in cells, from its top-left cell before and after.
+QPoint moved(const BlockTray &tray, int block, QPoint before)
+{
+    return QPoint(tray.leftColumn(block), tray.topRow(block)) - before;
+}
+} // namespace
+
+void Tfpuzzle::clickTray(QPoint at)
+{
+    if (inputLocked())
+        return;
+    for (int b = 1; b <= BlockTray::kBlocks; ++b) {
+        ui::PictureBox *control = blocks_[std::size_t(b)];
+        if (!control->geometry().contains(at))
+            continue;
+        // A press and a release in the middle of the pixel, as the mouse
+        // gives them: the block's own handler decides what they do.
+        const QPoint before(tray_.leftColumn(b), tray_.topRow(b));
+        const bool cursorOnBlock = tray_.at(cursor_->column(), cursor_->row()) == b;
+        const QPointF local = QPointF(at - control->pos()) + QPointF(0.5, 0.5);
+        const QPointF global = control->mapToGlobal(local);
+        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        const QPointer<Tfpuzzle> self(this);
+        clicking_ = true;
+        QCoreApplication::sendEvent(control, &press);
+        if (self)
+            QCoreApplication::sendEvent(control, &release);
+        if (!self)
+            return;
+        clicking_ = false;
+        // The cursor stays on the block it was on.
+        const QPoint step = moved(tray_, b, before);
+        if (cursorOnBlock && cursor_->isShown() && !step.isNull())
+            cursor_->moveTo(cursor_->column() + step.x(), cursor_->row() + step.y());
+        return;
+    }
+}
+
+void Tfpuzzle::slideUnderCursor(BlockTray::Direction d)
+{
+    const int b = tray_.at(cursor_->column(), cursor_->row());
+    if (inputLocked() || b < 1 || b > BlockTray::kBlocks)
+        return;
+    // The spots of the picture that the rules tell apart: the middle, and
+    // the bands along each side.
+    const int w = BlockTray::widthOf(b) * kCell, h = BlockTray::heightOf(b) * kCell;
+    for (int x : {w / 2, w / 8, w - w / 8})
+        for (int y : {h / 2, h / 8, h - h / 8}) {
+            BlockTray trial = tray_;
+            if (trial.click(b, x, y) == d) {
+                clickTray(blocks_[std::size_t(b)]->pos() + QPoint(x, y));
+                return;
+            }
+        }
+}
+
+bool Tfpuzzle::key(QKeyEvent *e)
+{
+    const Qt::KeyboardModifiers modifiers = e->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ShiftModifier) {
+        BlockTray::Direction d = BlockTray::Direction::None;
+        switch (e->key()) {
+        case Qt::Key_Left: d = BlockTray::Direction::Left; break;
+        case Qt::Key_Right: d = BlockTray::Direction::Right; break;
+        case Qt::Key_Up: d = BlockTray::Direction::Up; break;
+        case Qt::Key_Down: d = BlockTray::Direction::Down; break;
+        default: return false;
+        }
+        // A hidden cursor only shows where it stands.
+        if (!cursor_->isShown())
+            cursor_->show();
+        else
+            slideUnderCursor(d);
+        return true;
+    }
+    if (modifiers == Qt::NoModifier &&
+        (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        // The blocks, not the tray, take the clicks.
+        if (!cursor_->isShown())
+            cursor_->show();
+        clickTray(cursor_->centre(cursor_->column(), cursor_->row()));
+        return true;
+    }
+    return false;
+}
+
+void Tfpuzzle::undoSlide()
+{
+    if (inputLocked())
+        return;
+    if (const auto where = tray_.undo()) {
+        placeBlocks();
+        cursor_->follow(where->column, where->row);
+    }
+}
+
+void Tfpuzzle::redoSlide()
+{
+    if (inputLocked())
+        return;
+    const BlockTray before = tray_;
+    if (!tray_.redo())
+        return;
+    placeBlocks();
+    // The cursor goes to the block that slid, where it stands now.
+    for (int b = 1; b <= BlockTray::kBlocks; ++b)
+        if (before.leftColumn(b) != tray_.leftColumn(b) || before.topRow(b) != tray_.topRow(b))
+            cursor_->follow(tray_.leftColumn(b), tray_.topRow(b));
 }

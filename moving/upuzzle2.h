@@ -11,13 +11,26 @@
 // Every move shifts the block's control by one cell, in step with the grid;
 // block 1's control standing on columns 4-5, rows 3-4 is the win. The
 // controls are children of the tray and go with the window.
+//
+// Keys: the tray takes the focus when the window opens. Arrows move a cursor
+// over the 5 x 4 cells; Space (or Enter) clicks the middle of the cell, as
+// the mouse would; Shift with an arrow slides the block under the cursor one
+// cell that way, by a click on the spot of the block that the block's rule
+// takes for that way (if none does, nothing moves), and the cursor goes with
+// the block. Ctrl+Z takes a slide back, Ctrl+Y or Ctrl+Shift+Z makes it again.
+// A screen reader hears the cell under the cursor and the block on it.
 #include "moving/upuzzle2_rules.h"
 #include "ui/window.h"
 
 #include <QPoint>
+
+class QKeyEvent;
 #include <array>
 
 class QPushButton;
+namespace ui {
+class BoardCursor;
+}
 
 class Tfpuzzle : public ui::PuzzleWindow {
     Q_OBJECT
@@ -45,9 +58,15 @@ public:
     void MoveWideBlock(int block, int x);
 
     const BlockTray &tray() const { return tray_; }
+    const ui::BoardCursor *cursor() const { return cursor_; }
+
+    // Takes back the last slide, or makes it again.
+    void undoSlide();
+    void redoSlide();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void formActivate() override;
 
 private:
     // Paints the block's number onto its control's picture, drawn for the
@@ -59,9 +78,20 @@ private:
     void describePlace(int block);
     // Shifts the block's control one cell the way the block moved.
     void follow(int block, BlockTray::Direction d);
+    // Puts every control where the grid has its block.
+    void placeBlocks();
+
+    // Keyboard play. A left click at a point of the tray, given to the block
+    // there as the mouse gives it; the cursor goes with the block it moved.
+    void clickTray(QPoint at);
+    // Slides the block under the cursor that way, if a click on it can.
+    void slideUnderCursor(BlockTray::Direction d);
+    bool key(QKeyEvent *e);
 
     BlockTray tray_;
     QWidget *p7_;
     QWidget *p8_;
     std::array<ui::PictureBox *, BlockTray::kBlocks + 1> blocks_{}; // 1..9
+    ui::BoardCursor *cursor_ = nullptr;
+    bool clicking_ = false; // a key's click is on its way to a block
 };

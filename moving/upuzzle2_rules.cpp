@@ -25,6 +25,7 @@ void BlockTray::reset()
     for (int r = 1; r <= kRows; ++r)
         for (int c = 1; c <= kColumns; ++c)
             grid_[std::size_t(c)][std::size_t(r)] = std::uint8_t(kStart[r - 1][c - 1]);
+    history_.clear();
 }
 
 int BlockTray::at(int column, int row) const
@@ -81,6 +82,7 @@ BlockTray::Direction BlockTray::shift(int block, int c, int r, Direction d)
     case Direction::Down: dr = 1; break;
     case Direction::None: return d;
     }
+    history_.record(grid_, {left, top});
     // The cells it leaves become empty, the cells it enters take its number.
     for (int x = left; x <= c; ++x)
         for (int y = top; y <= r; ++y)
@@ -182,4 +184,26 @@ bool BlockTray::isSolved() const
     int c, r;
     findLowerRight(1, c, r);
     return c == kGoalColumn && r == kGoalRow;
+}
+
+std::optional<HistoryPlace> BlockTray::undo()
+{
+    if (isSolved())
+        return std::nullopt;
+    auto step = history_.undo(grid_);
+    if (!step)
+        return std::nullopt;
+    grid_ = step->state;
+    return step->where;
+}
+
+std::optional<HistoryPlace> BlockTray::redo()
+{
+    if (isSolved())
+        return std::nullopt;
+    auto step = history_.redo(grid_);
+    if (!step)
+        return std::nullopt;
+    grid_ = step->state;
+    return step->where;
 }

@@ -18,8 +18,14 @@
 //
 // The grid has a ring of walls around the tray: columns 0..6, rows 0..5,
 // indexed [column][row]; tray cells hold 0 (empty) or a block number.
+//
+// Every slide is remembered, so it can be taken back and made again, back to
+// the start or the last reset; nothing is taken back once block 1 is home.
+#include "app/history.h"
+
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class BlockTray {
 public:
@@ -36,7 +42,10 @@ public:
 
     BlockTray() { reset(); }
 
-    // The start position: walls round the tray, the blocks as above.
+    using Grid = std::array<std::array<std::uint8_t, kRows + 2>, kColumns + 2>;
+
+    // The start position: walls round the tray, the blocks as above; no
+    // slides to take back.
     void reset();
 
     // Moves for a click at (x, y) within the block's picture; any block.
@@ -59,8 +68,17 @@ public:
     int leftColumn(int block) const { return lowerRightColumn(block) - widthOf(block) + 1; }
     int topRow(int block) const { return lowerRightRow(block) - heightOf(block) + 1; }
 
-    using Grid = std::array<std::array<std::uint8_t, kRows + 2>, kColumns + 2>;
     const Grid &grid() const { return grid_; }
+
+    // Takes back the last slide, or makes the last one taken back again;
+    // gives the cell where the block's top-left corner stood before that
+    // slide. Nothing once the tray is solved.
+    std::optional<HistoryPlace> undo();
+    std::optional<HistoryPlace> redo();
+    bool canUndo() const { return !isSolved() && history_.canUndo(); }
+    bool canRedo() const { return !isSolved() && history_.canRedo(); }
+    // Forgets the slides made so far (a search that copies trays keeps none).
+    void clearHistory() { history_.clear(); }
 
 private:
     // Scans columns 1..5 and in each rows 1..4; the last cell with the block.
@@ -72,4 +90,5 @@ private:
     Direction shift(int block, int c, int r, Direction d);
 
     Grid grid_{};
+    MoveHistory<Grid> history_;
 };

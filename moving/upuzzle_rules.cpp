@@ -23,6 +23,8 @@ void TilePuzzle::deal(const std::array<int, kTiles> &list)
         for (int r = 1; r <= kRows; ++r)
             grid_[std::size_t(c - 1)][std::size_t(r - 1)] = list[std::size_t((c - 1) * kRows + r - 1)];
     moves_ = 0;
+    completed_ = false;
+    history_.clear();
 }
 
 QPoint TilePuzzle::pieceAt(int position) const
@@ -73,6 +75,8 @@ bool TilePuzzle::release(int x, int y)
     const int row = std::max(std::min(y / kTile, kRows - 1), 0);
     const int target = column + kColumns * row + 1;
     const QPoint there = pieceAt(target);
+    const QPoint from = squareOf(position(grabbed_.x(), grabbed_.y())) / kTile + QPoint(1, 1);
+    history_.record({grid_, moves_}, {from.x(), from.y()});
     if (there != grabbed_) {
         int &mine = grid_[std::size_t(grabbed_.x() - 1)][std::size_t(grabbed_.y() - 1)];
         int &theirs = grid_[std::size_t(there.x() - 1)][std::size_t(there.y() - 1)];
@@ -87,5 +91,34 @@ bool TilePuzzle::notePainted(bool pictureLoaded)
     const bool complete = isComplete();
     const bool newly = complete && pictureLoaded && !lastPaintComplete_;
     lastPaintComplete_ = complete;
+    completed_ = completed_ || newly;
     return newly;
+}
+
+void TilePuzzle::restore(const State &s)
+{
+    grid_ = s.grid;
+    moves_ = s.moves;
+}
+
+std::optional<HistoryPlace> TilePuzzle::undo()
+{
+    if (!mayGoBack())
+        return std::nullopt;
+    const auto step = history_.undo({grid_, moves_});
+    if (!step)
+        return std::nullopt;
+    restore(step->state);
+    return step->where;
+}
+
+std::optional<HistoryPlace> TilePuzzle::redo()
+{
+    if (!mayGoBack())
+        return std::nullopt;
+    const auto step = history_.redo({grid_, moves_});
+    if (!step)
+        return std::nullopt;
+    restore(step->state);
+    return step->where;
 }

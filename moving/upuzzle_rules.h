@@ -14,8 +14,15 @@
 // The completed picture is announced once per completion: each paint reports
 // what it showed, and only a paint that finds all 48 in place after one that
 // did not says "newly complete".
+//
+// Every drop is remembered with the count it made, so it can be taken back
+// and made again, back to the deal; once a paint has shown the whole
+// picture, nothing is taken back or made again any more.
+#include "app/history.h"
+
 #include <QPoint>
 #include <array>
+#include <optional>
 
 class TilePuzzle {
 public:
@@ -29,7 +36,7 @@ public:
     // with the shared generator, dealt to the pieces column by column; no moves.
     void start();
     // Deals a given list of position numbers column by column (piece (c, r)
-    // gets entry (c - 1) * 6 + r).
+    // gets entry (c - 1) * 6 + r); no moves, none to take back.
     void deal(const std::array<int, kTiles> &list);
 
     // The position number where piece (c, r) is shown.
@@ -55,8 +62,25 @@ public:
     // A paint showed the picture as it is now: true when it is complete and
     // the paint before was not. Counts only once the picture is loaded.
     bool notePainted(bool pictureLoaded);
+    // A paint has shown the whole picture since the deal.
+    bool wasCompleted() const { return completed_; }
+
+    // Takes back the last drop with its count, or makes the last one taken
+    // back again; gives the square (column, row from 1) the dropped tile was
+    // taken from. Nothing while a tile is held or once the picture was whole.
+    std::optional<HistoryPlace> undo();
+    std::optional<HistoryPlace> redo();
+    bool canUndo() const { return mayGoBack() && history_.canUndo(); }
+    bool canRedo() const { return mayGoBack() && history_.canRedo(); }
 
 private:
+    struct State {
+        std::array<std::array<int, kRows>, kColumns> grid{};
+        int moves = 0;
+    };
+    bool mayGoBack() const { return !dragging_ && !completed_ && !isComplete(); }
+    void restore(const State &s);
+
     std::array<std::array<int, kRows>, kColumns> grid_{};
     int moves_ = 0;
     bool dragging_ = false;
@@ -64,4 +88,6 @@ private:
     QPoint pressPoint_;
     QPoint displacement_;
     bool lastPaintComplete_ = false;
+    bool completed_ = false;
+    MoveHistory<State> history_;
 };

@@ -1,13 +1,16 @@
 // The picture-tile puzzle through its window: the embedded picture, the
 // layout and the labels, a dragged tile floating over its white home square,
-// drops inside and outside the picture, and a game played to the message,
-// which comes once per completion while the window and the picture stay.
+// drops inside and outside the picture, a game played to the message, which
+// comes once per completion while the window and the picture stay, the same
+// by keys alone, and drops taken back and made again with their count.
 #include "app/random.h"
 #include "app/uergebnis.h"
 #include "moving/upuzzle.h"
 #include "testsupport.h"
+#include "ui/boardcursor.h"
 #include "ui/pictures.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -134,6 +137,51 @@ protected:
         const int now = tiles().position(piece.x(), piece.y());
         if (now != position)
             drag(now, TilePuzzle::squareOf(position) + QPoint(40, 40));
+    }
+
+    // A key to whatever has the focus, as the player types it.
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, k, m);
+    }
+    QPoint cursorAt() const { return {window->cursor()->column(), window->cursor()->row()}; }
+    static QPoint cellOf(int position) { return {(position - 1) % 8 + 1, (position - 1) / 8 + 1}; }
+    // Arrows to a square; the first arrow only shows the cursor. A tile
+    // taken goes along.
+    void cursorTo(QPoint cell)
+    {
+        if (!window->cursor()->isShown())
+            key(Qt::Key_Right);
+        while (cursorAt().x() < cell.x())
+            key(Qt::Key_Right);
+        while (cursorAt().x() > cell.x())
+            key(Qt::Key_Left);
+        while (cursorAt().y() < cell.y())
+            key(Qt::Key_Down);
+        while (cursorAt().y() > cell.y())
+            key(Qt::Key_Up);
+    }
+    // Takes the tile at one position with Space, carries it by arrows and
+    // drops it with Space at another.
+    void carry(int fromPosition, int toPosition)
+    {
+        cursorTo(cellOf(fromPosition));
+        key(Qt::Key_Space);
+        cursorTo(cellOf(toPosition));
+        key(Qt::Key_Space);
+    }
+    // The whole picture shows, every square as it belongs.
+    ::testing::AssertionResult showsThePicture() const
+    {
+        const QImage img = shown();
+        for (int position = 1; position <= 48; ++position) {
+            const QPoint at = TilePuzzle::squareOf(position);
+            if (squareDifference(img, at, picture, at) != 0)
+                return ::testing::AssertionFailure() << "square " << position;
+        }
+        return ::testing::AssertionSuccess();
     }
 
     testing_support::MessageRecorder messages;
@@ -279,6 +327,132 @@ TEST_F(TileWindow, InputWaitsBetweenTheCompletingPaintAndTheMessage)
     // After the message the player may go on.
     drag(1, TilePuzzle::squareOf(9) + QPoint(40, 40));
     EXPECT_FALSE(tiles().isComplete());
+}
+
+TEST_F(TileWindow, KeysAlonePutThePictureTogether)
+{
+    ASSERT_TRUE(box->hasFocus()) << "the picture takes the focus when the window opens";
+    int drops = 0;
+    for (int position = 1; position <= 48; ++position) {
+        const QPoint piece = cellOf(position);
+        const int now = tiles().position(piece.x(), piece.y());
+        if (now == position)
+            continue;
+        ASSERT_TRUE(messages.messages.isEmpty()) << "before position " << position;
+        carry(now, position);
+        ++drops;
+        ASSERT_EQ(tiles().position(piece.x(), piece.y()), position);
+        ASSERT_EQ(cursorAt(), cellOf(position));
+        ASSERT_FALSE(tiles().isDragging());
+        ASSERT_EQ(moves->text(), QStringLiteral("Züge %1").arg(drops));
+    }
+    QTest::qWait(10);
+    ASSERT_GT(drops, 0);
+    EXPECT_EQ(messages.messages, QStringList{kSolved});
+    EXPECT_TRUE(IsDoorSolved(TFormpu::kDoor));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(showsThePicture());
+    EXPECT_EQ(correct->text(), QStringLiteral("korrekte Teile 48"));
+
+    // Finished: undo and redo take nothing back.
+    key(Qt::Key_Z, Qt::ControlModifier);
+    key(Qt::Key_Y, Qt::ControlModifier);
+    QTest::qWait(10);
+    EXPECT_TRUE(showsThePicture());
+    EXPECT_EQ(moves->text(), QStringLiteral("Züge %1").arg(drops));
+    EXPECT_EQ(messages.messages.size(), 1);
+}
+
+TEST_F(TileWindow, SpaceTakesArrowsCarrySpaceDrops)
+{
+    const QPoint a = tiles().pieceAt(1), b = tiles().pieceAt(10);
+    const QImage before = shown();
+    key(Qt::Key_Space);
+    EXPECT_TRUE(tiles().isDragging());
+    EXPECT_EQ(tiles().grabbed(), a);
+    EXPECT_EQ(shown(), before) << "taking it paints nothing yet, as a press";
+
+    key(Qt::Key_Right);
+    key(Qt::Key_Down);
+    EXPECT_EQ(cursorAt(), QPoint(2, 2));
+    // It floats over square 10; its own square is white.
+    const QImage carried = shown();
+    EXPECT_EQ(squareDifference(carried, TilePuzzle::squareOf(10), picture, (a - QPoint(1, 1)) * 80), 0);
+    EXPECT_EQ(testing_support::pixelAt(carried, 40, 40), ui::clWhite);
+    EXPECT_EQ(moves->text(), QStringLiteral("Züge 0"));
+
+    key(Qt::Key_Escape); // the mouse cannot put a tile back untouched: Esc does nothing
+    EXPECT_TRUE(tiles().isDragging());
+
+    key(Qt::Key_Space);
+    EXPECT_FALSE(tiles().isDragging());
+    EXPECT_EQ(tiles().pieceAt(10), a);
+    EXPECT_EQ(tiles().pieceAt(1), b);
+    EXPECT_EQ(moves->text(), QStringLiteral("Züge 1"));
+    EXPECT_TRUE(showsTheGrid());
+
+    // Taken and dropped on its own square: one more move, the same picture.
+    const QImage swapped = shown();
+    key(Qt::Key_Return);
+    key(Qt::Key_Space);
+    EXPECT_EQ(moves->text(), QStringLiteral("Züge 2"));
+    EXPECT_EQ(shown(), swapped);
+
+    // A screen reader hears the square under the cursor and the piece on it.
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(box);
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->childCount(), 48);
+    QAccessibleInterface *focused = board->focusChild();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->text(QAccessible::Name), QStringLiteral("Zeile 2, Spalte 2"));
+    QString value = QStringLiteral("Teil aus Zeile %1, Spalte %2").arg(a.y()).arg(a.x());
+    if (a == QPoint(2, 2))
+        value += QStringLiteral(", richtig");
+    EXPECT_EQ(focused->text(QAccessible::Value), value);
+}
+
+TEST_F(TileWindow, UndoTakesDropsBackWithTheirCountAndRedoMakesThemAgain)
+{
+    const QImage opening = shown();
+    const QString openingCorrect = correct->text();
+    carry(1, 10);
+    const QImage first = shown();
+    const QString firstCorrect = correct->text();
+    carry(20, 5);
+    const QImage second = shown();
+    ASSERT_EQ(moves->text(), QStringLiteral("Züge 2"));
+    ASSERT_NE(first, opening);
+    ASSERT_NE(second, first);
+
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(shown(), first);
+    EXPECT_EQ(moves->text(), QStringLiteral("Züge 1"));
+    EXPECT_EQ(correct->text(), firstCorrect);
+    EXPECT_EQ(cursorAt(), cellOf(20)) << "back where the tile was taken";
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(shown(), opening);
+    EXPECT_EQ(moves->text(), QStringLiteral("Züge 0"));
+    EXPECT_EQ(correct->text(), openingCorrect);
+    EXPECT_EQ(cursorAt(), cellOf(1));
+    key(Qt::Key_Z, Qt::ControlModifier); // nothing before the opening
+    EXPECT_EQ(shown(), opening);
+
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(shown(), first);
+    EXPECT_EQ(moves->text(), QStringLiteral("Züge 1"));
+    EXPECT_EQ(cursorAt(), cellOf(10)) << "with the tile, where it lies now";
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(shown(), second);
+    EXPECT_EQ(moves->text(), QStringLiteral("Züge 2"));
+    EXPECT_EQ(cursorAt(), cellOf(5));
+
+    // A drop after an undo: nothing more to make again.
+    key(Qt::Key_Z, Qt::ControlModifier);
+    drag(30, TilePuzzle::squareOf(31) + QPoint(40, 40));
+    const QImage other = shown();
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(shown(), other);
+    EXPECT_EQ(moves->text(), QStringLiteral("Züge 2"));
 }
 
 } // namespace

@@ -1,13 +1,16 @@
 // Loyd's sliding blocks through the window: the layout, the pictures with
-// their numbers, clicks on the blocks, the reset, and a shortest play to the
-// win message.
+// their numbers, clicks on the blocks, the reset, a shortest play to the win
+// message by mouse and by keys alone, and slides taken back and made again.
 #include "app/uergebnis.h"
 #include "moving/upuzzle2.h"
 #include "testsupport.h"
+#include "ui/boardcursor.h"
 #include "ui/paintbox.h"
 #include "ui/pictures.h"
 #include "upuzzle2_search.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -49,6 +52,45 @@ protected:
                                                      << block(b)->pos().y();
         }
         return ::testing::AssertionSuccess();
+    }
+
+    // A key to whatever has the focus, as the player types it.
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, k, m);
+    }
+    QPoint cursorAt() const { return {window->cursor()->column(), window->cursor()->row()}; }
+    // Arrows to a cell; the first arrow only shows the cursor.
+    void cursorTo(QPoint cell)
+    {
+        if (!window->cursor()->isShown())
+            key(Qt::Key_Right);
+        while (cursorAt().x() < cell.x())
+            key(Qt::Key_Right);
+        while (cursorAt().x() > cell.x())
+            key(Qt::Key_Left);
+        while (cursorAt().y() < cell.y())
+            key(Qt::Key_Down);
+        while (cursorAt().y() > cell.y())
+            key(Qt::Key_Up);
+    }
+    static Qt::Key arrow(BlockTray::Direction d)
+    {
+        switch (d) {
+        case BlockTray::Direction::Left: return Qt::Key_Left;
+        case BlockTray::Direction::Right: return Qt::Key_Right;
+        case BlockTray::Direction::Up: return Qt::Key_Up;
+        default: return Qt::Key_Down;
+        }
+    }
+    QPoint topLeft(int b) const { return {window->tray().leftColumn(b), window->tray().topRow(b)}; }
+    // The tray's colour at the middle of a cell: silver when it is empty.
+    ui::TColor cellColour(int column, int row) const
+    {
+        QWidget *p8 = window->findChild<QWidget *>("P8");
+        return pixelAt(testing_support::grab(p8), 8 + 80 * (column - 1) + 40, 8 + 80 * (row - 1) + 40);
     }
 
     testing_support::MessageRecorder messages;
@@ -224,4 +266,148 @@ TEST_F(LoydWindow, AShortestPlayThroughClicksWinsAndCloses)
     click(1, 80, 80);
     EXPECT_EQ(block(1)->pos(), QPoint(248, 168));
     EXPECT_EQ(messages.messages.size(), 1);
+}
+
+TEST_F(LoydWindow, KeysAloneSlideTheBlocksToTheWin)
+{
+    QWidget *p8 = window->findChild<QWidget *>("P8");
+    ASSERT_TRUE(p8->hasFocus()) << "the tray takes the focus when the window opens";
+    const std::vector<upuzzle2_search::Click> path = upuzzle2_search::shortestSolution();
+    ASSERT_EQ(path.size(), 79u);
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        // The way this click goes; the keys ask for that way.
+        BlockTray trial = window->tray();
+        const BlockTray::Direction d = trial.click(path[i].block, path[i].x, path[i].y);
+        ASSERT_NE(d, BlockTray::Direction::None);
+        cursorTo(topLeft(path[i].block));
+        const QPoint before = topLeft(path[i].block);
+        if (i + 1 == path.size()) {
+            ASSERT_TRUE(messages.messages.isEmpty());
+            ASSERT_FALSE(IsDoorSolved(15));
+        }
+        key(arrow(d), Qt::ShiftModifier);
+        ASSERT_NE(topLeft(path[i].block), before) << "slide " << i;
+        ASSERT_EQ(window->tray().grid(), trial.grid()) << "slide " << i;
+        ASSERT_TRUE(controlsFollowTheGrid()) << "slide " << i;
+        ASSERT_EQ(cursorAt(), topLeft(path[i].block)) << "the cursor goes with the block, slide " << i;
+    }
+    EXPECT_EQ(block(1)->pos(), QPoint(248, 168));
+    EXPECT_EQ(messages.messages, QStringList{kSolved});
+    EXPECT_TRUE(IsDoorSolved(15));
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(LoydWindow, KeysClickAndSlideOnlyAsTheMouseCan)
+{
+    // Space on block 2, which cannot move: nothing.
+    key(Qt::Key_Space);
+    EXPECT_TRUE(window->cursor()->isShown());
+    EXPECT_EQ(cursorAt(), QPoint(1, 1));
+    EXPECT_TRUE(controlsFollowTheGrid());
+    EXPECT_EQ(block(2)->pos(), QPoint(8, 8));
+
+    struct Step {
+        const char *what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int block;
+        QPoint blockAt; // its top-left cell afterwards
+        QPoint cursor;
+    };
+    const Step steps[] = {
+        {"down to block 1", Qt::Key_Down, Qt::NoModifier, 1, {1, 3}, {1, 2}},
+        {"", Qt::Key_Down, Qt::NoModifier, 1, {1, 3}, {1, 3}},
+        {"block 1 goes right for any click, never left", Qt::Key_Left, Qt::ShiftModifier, 1, {1, 3}, {1, 3}},
+        {"Shift+Right slides it, the cursor with it", Qt::Key_Right, Qt::ShiftModifier, 1, {2, 3}, {2, 3}},
+        {"Space clicks it back left", Qt::Key_Space, Qt::NoModifier, 1, {1, 3}, {1, 3}},
+        {"over to block 5", Qt::Key_Up, Qt::NoModifier, 5, {3, 2}, {1, 2}},
+        {"", Qt::Key_Right, Qt::NoModifier, 5, {3, 2}, {2, 2}},
+        {"", Qt::Key_Right, Qt::NoModifier, 5, {3, 2}, {3, 2}},
+        {"block 5 up: block 4 is in the way", Qt::Key_Up, Qt::ShiftModifier, 5, {3, 2}, {3, 2}},
+        {"block 5 down into the empty cell", Qt::Key_Down, Qt::ShiftModifier, 5, {3, 3}, {3, 3}},
+        {"the bottom cell of the column is empty", Qt::Key_Down, Qt::NoModifier, 5, {3, 3}, {3, 4}},
+        {"Shift+arrow on an empty cell does nothing", Qt::Key_Down, Qt::ShiftModifier, 5, {3, 3}, {3, 4}},
+        {"over to block 9", Qt::Key_Right, Qt::NoModifier, 9, {4, 4}, {4, 4}},
+        {"Enter clicks the middle of its left cell, pixel 39 of 160: its left quarter", Qt::Key_Return,
+         Qt::NoModifier, 9, {3, 4}, {3, 4}},
+        {"block 9 right again, from its right quarter", Qt::Key_Right, Qt::ShiftModifier, 9, {4, 4}, {4, 4}},
+    };
+    for (const Step &s : steps) {
+        key(s.key, s.modifiers);
+        EXPECT_EQ(topLeft(s.block), s.blockAt) << s.what;
+        EXPECT_EQ(cursorAt(), s.cursor) << s.what;
+        EXPECT_TRUE(controlsFollowTheGrid()) << s.what;
+    }
+
+    // A screen reader hears the cell under the cursor and the block on it.
+    QAccessibleInterface *tray = QAccessible::queryAccessibleInterface(window->findChild<QWidget *>("P8"));
+    ASSERT_NE(tray, nullptr);
+    ASSERT_EQ(tray->childCount(), 20);
+    QAccessibleInterface *focused = tray->focusChild();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->text(QAccessible::Name), QStringLiteral("Zeile 4, Spalte 4"));
+    EXPECT_EQ(focused->text(QAccessible::Value), QStringLiteral("Block 9"));
+    EXPECT_EQ(tray->child(12)->text(QAccessible::Value), QStringLiteral("Block 5")) << "row 3, column 3";
+    EXPECT_EQ(tray->child(17)->text(QAccessible::Value), QStringLiteral("leer")) << "row 4, column 3";
+
+    // A mouse press takes the cursor away.
+    click(1, 80, 80);
+    EXPECT_FALSE(window->cursor()->isShown());
+    EXPECT_TRUE(messages.messages.isEmpty());
+}
+
+TEST_F(LoydWindow, UndoTakesSlidesBackAndRedoMakesThemAgain)
+{
+    // By keys: block 5 down, block 4 down after it.
+    cursorTo({3, 2});
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    key(Qt::Key_Up);
+    key(Qt::Key_Up);
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    ASSERT_EQ(topLeft(5), QPoint(3, 3));
+    ASSERT_EQ(topLeft(4), QPoint(3, 2));
+    ASSERT_EQ(cellColour(3, 1), ui::clSilver);
+    // And one by the mouse: block 9 left.
+    click(9, 10, 40);
+    ASSERT_EQ(topLeft(9), QPoint(3, 4));
+    ASSERT_EQ(cellColour(5, 4), ui::clSilver);
+
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(topLeft(9), QPoint(4, 4));
+    EXPECT_NE(cellColour(5, 4), ui::clSilver);
+    EXPECT_EQ(cellColour(3, 4), ui::clSilver);
+    EXPECT_FALSE(window->cursor()->isShown()) << "the mouse took the cursor away";
+
+    key(Qt::Key_Down); // the cursor again, at (3, 2)
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(topLeft(4), QPoint(3, 1));
+    EXPECT_NE(cellColour(3, 1), ui::clSilver);
+    EXPECT_EQ(cellColour(3, 2), ui::clSilver);
+    EXPECT_EQ(cursorAt(), QPoint(3, 1)) << "back where block 4 was";
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(topLeft(5), QPoint(3, 2));
+    EXPECT_EQ(cursorAt(), QPoint(3, 2));
+    EXPECT_TRUE(controlsFollowTheGrid());
+    EXPECT_EQ(cellColour(3, 3), ui::clSilver);
+    EXPECT_EQ(cellColour(3, 4), ui::clSilver);
+    key(Qt::Key_Z, Qt::ControlModifier); // nothing before the opening
+    EXPECT_EQ(window->tray().grid(), BlockTray().grid());
+
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(topLeft(5), QPoint(3, 3));
+    EXPECT_EQ(cursorAt(), QPoint(3, 3)) << "with the block that slid";
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(topLeft(4), QPoint(3, 2));
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(topLeft(9), QPoint(3, 4));
+    EXPECT_TRUE(controlsFollowTheGrid());
+    EXPECT_EQ(cellColour(5, 4), ui::clSilver);
+    EXPECT_EQ(cellColour(3, 1), ui::clSilver);
+
+    // The reset starts afresh: nothing to take back.
+    QTest::mouseClick(window->findChild<QPushButton *>("D10"), Qt::LeftButton);
+    window->findChild<QWidget *>("P8")->setFocus();
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->tray().grid(), BlockTray().grid());
+    EXPECT_TRUE(controlsFollowTheGrid());
 }

@@ -1,8 +1,10 @@
 // Loyd's sliding blocks: the move rules driven directly, the grid's
-// invariants over every reachable position, and a shortest solution.
+// invariants over every reachable position, a shortest solution, and slides
+// taken back and made again.
 #include "moving/upuzzle2_rules.h"
 #include "upuzzle2_search.h"
 
+#include <QPoint>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -193,5 +195,104 @@ TEST(BlockTrayRules, ResetBringsBackTheStart)
     t.click(9, 0, 40);
     ASSERT_EQ(rowsOf(t), (Rows{"23467", "23.67", "11588", "1199."}));
     t.reset();
+    EXPECT_EQ(rowsOf(t), kStart);
+}
+
+namespace {
+
+struct UndoCase {
+    const char *name;
+    std::vector<Press> presses; // each slides a block
+    Rows after;
+    std::vector<QPoint> from;   // each slid block's top-left cell before its slide
+};
+
+void PrintTo(const UndoCase &k, std::ostream *os) { *os << k.name; }
+
+class BlockUndo : public ::testing::TestWithParam<UndoCase> {};
+
+const UndoCase kUndoCases[] = {
+    {"block 1 right and back: the same rows, two slides",
+     {{1, 80, 80}, {1, 80, 80}},
+     kStart,
+     {{1, 3}, {2, 3}}},
+    {"small blocks down, then a wide block left",
+     {{5, 40, 70}, {4, 40, 70}, {9, 20, 40}},
+     {"23.67", "23467", "11588", "1199."},
+     {{3, 2}, {3, 1}, {4, 4}}},
+    {"both wide blocks left, then a tall block down",
+     {{8, 20, 40}, {9, 20, 40}, {7, 40, 150}},
+     {"2346.", "23567", "11887", "1199."},
+     {{4, 3}, {4, 4}, {5, 1}}},
+};
+INSTANTIATE_TEST_SUITE_P(Table, BlockUndo, ::testing::ValuesIn(kUndoCases));
+
+} // namespace
+
+TEST_P(BlockUndo, UndoGoesBackToTheStartAndRedoForwardAgain)
+{
+    const UndoCase &k = GetParam();
+    BlockTray t;
+    std::vector<Rows> seen{rowsOf(t)};
+    for (const Press &p : k.presses) {
+        ASSERT_NE(t.click(p.block, p.x, p.y), Dir::None);
+        seen.push_back(rowsOf(t));
+    }
+    ASSERT_EQ(rowsOf(t), k.after);
+
+    for (std::size_t i = k.presses.size(); i-- > 0;) {
+        const auto where = t.undo();
+        ASSERT_TRUE(where.has_value()) << "undo " << i;
+        EXPECT_EQ(QPoint(where->column, where->row), k.from[i]) << "undo " << i;
+        EXPECT_EQ(rowsOf(t), seen[i]) << "undo " << i;
+    }
+    EXPECT_EQ(rowsOf(t), kStart);
+    EXPECT_FALSE(t.undo().has_value()) << "nothing before the start";
+    EXPECT_EQ(rowsOf(t), kStart);
+
+    for (std::size_t i = 0; i < k.presses.size(); ++i) {
+        const auto where = t.redo();
+        ASSERT_TRUE(where.has_value()) << "redo " << i;
+        EXPECT_EQ(QPoint(where->column, where->row), k.from[i]) << "redo " << i;
+        EXPECT_EQ(rowsOf(t), seen[i + 1]) << "redo " << i;
+    }
+    EXPECT_FALSE(t.redo().has_value());
+    EXPECT_EQ(rowsOf(t), k.after);
+    EXPECT_TRUE(wellFormed(t));
+}
+
+TEST(BlockTrayRules, ASlideAfterAnUndoDropsWhatWasUndone)
+{
+    BlockTray t;
+    t.click(5, 40, 70); // 5 down
+    t.click(4, 40, 70); // 4 down
+    ASSERT_TRUE(t.undo());
+    ASSERT_TRUE(t.canRedo());
+    ASSERT_NE(t.click(9, 20, 40), Dir::None); // 9 left instead
+    EXPECT_FALSE(t.canRedo());
+    EXPECT_FALSE(t.redo().has_value());
+    EXPECT_EQ(rowsOf(t), (Rows{"23467", "23.67", "11588", "1199."}));
+    // Two slides to take back: block 9, then block 5.
+    ASSERT_TRUE(t.undo());
+    EXPECT_EQ(rowsOf(t), kFiveDown);
+    ASSERT_TRUE(t.undo());
+    EXPECT_EQ(rowsOf(t), kStart);
+    EXPECT_FALSE(t.undo().has_value());
+}
+
+TEST(BlockTrayRules, NothingIsTakenBackOnceSolvedNorAfterAReset)
+{
+    BlockTray t;
+    for (const upuzzle2_search::Click &c : upuzzle2_search::shortestSolution())
+        ASSERT_NE(t.click(c.block, c.x, c.y), Dir::None);
+    ASSERT_TRUE(t.isSolved());
+    const Rows solved = rowsOf(t);
+    EXPECT_FALSE(t.canUndo());
+    EXPECT_FALSE(t.undo().has_value());
+    EXPECT_FALSE(t.redo().has_value());
+    EXPECT_EQ(rowsOf(t), solved);
+
+    t.reset();
+    EXPECT_FALSE(t.undo().has_value());
     EXPECT_EQ(rowsOf(t), kStart);
 }

@@ -1,11 +1,14 @@
 // The picture-tile rules without a window: the shuffle, the drops and their
-// count, drops outside the picture, and the once-per-completion verdict.
+// count, drops outside the picture, the once-per-completion verdict, and
+// drops taken back and made again.
 #include "app/random.h"
 #include "moving/upuzzle_rules.h"
 
 #include <gtest/gtest.h>
 #include <numeric>
+#include <ostream>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -171,6 +174,146 @@ TEST(TileRules, CompletionIsNewOnlyOncePerCompletion)
     TilePuzzle q = solvedBut();
     EXPECT_FALSE(q.notePainted(false));
     EXPECT_FALSE(q.notePainted(true));
+}
+
+// A shuffled deal with no moves yet.
+TilePuzzle shuffled()
+{
+    SetSeed(4711);
+    TilePuzzle p;
+    p.start();
+    return p;
+}
+
+std::array<int, TilePuzzle::kTiles> placementOf(const TilePuzzle &p)
+{
+    std::array<int, TilePuzzle::kTiles> at{};
+    for (int position = 1; position <= TilePuzzle::kTiles; ++position) {
+        const QPoint piece = p.pieceAt(position);
+        at[std::size_t(position - 1)] = TilePuzzle::homeOf(piece.x(), piece.y());
+    }
+    return at;
+}
+
+struct Drop {
+    int from;    // position number of the tile taken
+    QPoint to;   // where it is let go, in the picture's pixels
+};
+
+struct UndoCase {
+    const char *name;
+    std::vector<Drop> drops;
+};
+
+void PrintTo(const UndoCase &k, std::ostream *os) { *os << k.name; }
+
+class TileUndo : public ::testing::TestWithParam<UndoCase> {};
+
+const UndoCase kUndoCases[] = {
+    {"two swaps", {{1, {250, 90}}, {30, {5, 400}}}},
+    {"a drop back on its own square counts and is taken back too", {{12, {300, 150}}, {12, {5, 5}}}},
+    {"drops outside the picture, and the same tile twice",
+     {{20, {-35, 170}}, {17, {700, 300}}, {32, {1200, 900}}, {48, {639, 479}}}},
+};
+INSTANTIATE_TEST_SUITE_P(Table, TileUndo, ::testing::ValuesIn(kUndoCases));
+
+TEST_P(TileUndo, UndoGoesBackToTheDealWithItsCountAndRedoForwardAgain)
+{
+    const UndoCase &k = GetParam();
+    TilePuzzle p = shuffled();
+    std::vector<std::array<int, TilePuzzle::kTiles>> seen{placementOf(p)};
+    for (const Drop &d : k.drops) {
+        dragFromTo(p, d.from, d.to);
+        seen.push_back(placementOf(p));
+    }
+    ASSERT_EQ(p.moves(), int(k.drops.size()));
+    const auto after = placementOf(p);
+
+    for (std::size_t i = k.drops.size(); i-- > 0;) {
+        const auto where = p.undo();
+        ASSERT_TRUE(where.has_value()) << "undo " << i;
+        // The square the tile was taken from.
+        EXPECT_EQ(TilePuzzle::homeOf(where->column, where->row), k.drops[i].from) << "undo " << i;
+        EXPECT_EQ(placementOf(p), seen[i]) << "undo " << i;
+        EXPECT_EQ(p.moves(), int(i)) << "undo " << i;
+    }
+    EXPECT_FALSE(p.undo().has_value()) << "nothing before the deal";
+    EXPECT_EQ(p.moves(), 0);
+
+    for (std::size_t i = 0; i < k.drops.size(); ++i) {
+        const auto where = p.redo();
+        ASSERT_TRUE(where.has_value()) << "redo " << i;
+        EXPECT_EQ(TilePuzzle::homeOf(where->column, where->row), k.drops[i].from) << "redo " << i;
+        EXPECT_EQ(placementOf(p), seen[i + 1]) << "redo " << i;
+        EXPECT_EQ(p.moves(), int(i + 1)) << "redo " << i;
+    }
+    EXPECT_FALSE(p.redo().has_value());
+    EXPECT_EQ(placementOf(p), after);
+}
+
+TEST(TileRules, ADropAfterAnUndoDropsWhatWasUndoneAndAHeldTileWaits)
+{
+    TilePuzzle p = shuffled();
+    const auto dealt = placementOf(p);
+    dragFromTo(p, 1, {250, 90});
+    const auto once = placementOf(p);
+    dragFromTo(p, 2, {250, 250});
+    ASSERT_TRUE(p.undo());
+    ASSERT_TRUE(p.canRedo());
+    dragFromTo(p, 40, {5, 5});
+    EXPECT_FALSE(p.canRedo());
+    EXPECT_FALSE(p.redo().has_value());
+    EXPECT_EQ(p.moves(), 2);
+
+    // While a tile is held, neither undo nor redo acts.
+    ASSERT_TRUE(p.press(true, 100, 100));
+    const auto held = placementOf(p);
+    EXPECT_FALSE(p.undo().has_value());
+    EXPECT_EQ(placementOf(p), held);
+    EXPECT_TRUE(p.isDragging());
+    p.release(100, 100);
+    EXPECT_EQ(p.moves(), 3);
+
+    ASSERT_TRUE(p.undo()); // the drop back home
+    ASSERT_TRUE(p.undo()); // 40 onto 1
+    EXPECT_EQ(placementOf(p), once);
+    ASSERT_TRUE(p.undo());
+    EXPECT_EQ(placementOf(p), dealt);
+    EXPECT_EQ(p.moves(), 0);
+}
+
+TEST(TileRules, NothingIsTakenBackOnceThePictureWasWhole)
+{
+    // Two drops, the second completes the picture, and a paint shows it.
+    std::array<int, TilePuzzle::kTiles> list{};
+    for (int c = 1; c <= TilePuzzle::kColumns; ++c)
+        for (int r = 1; r <= TilePuzzle::kRows; ++r)
+            list[std::size_t((c - 1) * TilePuzzle::kRows + r - 1)] = TilePuzzle::homeOf(c, r);
+    std::swap(list[0], list[6]); // pieces (1, 1) and (2, 1) swapped
+    TilePuzzle p;
+    p.deal(list);
+    ASSERT_EQ(p.piecesInPlace(), 46);
+    dragFromTo(p, 20, TilePuzzle::squareOf(20) + QPoint(3, 3));
+    dragFromTo(p, 1, TilePuzzle::squareOf(2) + QPoint(3, 3));
+    ASSERT_TRUE(p.isComplete());
+    EXPECT_FALSE(p.canUndo()) << "whole, even before a paint showed it";
+    ASSERT_TRUE(p.notePainted(true));
+    EXPECT_FALSE(p.undo().has_value());
+    EXPECT_TRUE(p.isComplete());
+    EXPECT_EQ(p.moves(), 2);
+
+    // Broken again by hand, the picture still keeps its past.
+    dragFromTo(p, 5, TilePuzzle::squareOf(6) + QPoint(3, 3));
+    EXPECT_FALSE(p.notePainted(true));
+    EXPECT_FALSE(p.undo().has_value());
+    EXPECT_FALSE(p.redo().has_value());
+    EXPECT_EQ(p.moves(), 3);
+
+    // A new deal starts a new history.
+    p.deal(list);
+    dragFromTo(p, 20, TilePuzzle::squareOf(21) + QPoint(3, 3));
+    EXPECT_TRUE(p.undo().has_value());
+    EXPECT_EQ(p.moves(), 0);
 }
 
 } // namespace

@@ -46,6 +46,7 @@ std::vector<Click> shortestSolution()
             BlockTray next = tray;
             if (next.click(choices[i].block, choices[i].x, choices[i].y) == BlockTray::Direction::None)
                 continue;
+            next.clearHistory(); // thousands of trays are kept: none keeps its way there
             if (seen.emplace(next.grid(), Seen{tray.grid(), int(i)}).second)
                 todo.push(next);
         }
@@ -62,8 +63,10 @@ std::vector<BlockTray> reachableTrays()
     for (std::size_t k = 0; k < trays.size(); ++k)
         for (const Click &c : choices) {
             BlockTray next = trays[k];
-            if (next.click(c.block, c.x, c.y) != BlockTray::Direction::None && seen.insert(next.grid()).second)
+            if (next.click(c.block, c.x, c.y) != BlockTray::Direction::None && seen.insert(next.grid()).second) {
+                next.clearHistory();
                 trays.push_back(next);
+            }
         }
     return trays;
 }
