@@ -249,8 +249,11 @@ bool BoardCursor::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     case QEvent::FocusIn: {
+        // Qt gives a window's first control the focus "by Tab" while it
+        // opens; only a Tab in an active window is the player's.
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) &&
+            board_->isActiveWindow())
             keyboardUse_ = true;
         overlay_->update();
         announce();

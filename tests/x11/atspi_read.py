@@ -61,6 +61,56 @@ def window_of(app, title):
     return None
 
 
+# Doors played with keys only once open: the keys, one xdotool key name each,
+# and the name of the part the screen reader must then find focused.
+KEY_PLAY = {
+    2: (["Down", "Right", "Right", "Down"], "Zeile 2, Spalte 3"),
+    15: (["Down", "Down", "Down"], "Zeile 3, Spalte 1"),
+}
+
+
+def focused_part(window):
+    for acc, _ in walk(window):
+        if acc.getRoleName() in ("table cell", "list item") and acc.getState().contains(pyatspi.STATE_FOCUSED):
+            return acc
+    return None
+
+
+def play_with_keys(window, door, failures):
+    keys, expected = KEY_PLAY[door]
+    for key in keys:
+        subprocess.run(["xdotool", "key", key], check=True)
+        time.sleep(0.15)
+    part = None
+    for _ in range(30):
+        part = focused_part(window)
+        if part is not None and part.name == expected:
+            break
+        time.sleep(0.1)
+    if part is None or part.name != expected:
+        failures.append(f"after the keys {keys} the focused part is {part.name if part else None!r}, not {expected!r}")
+        return
+    if door == 15:
+        # The block under the cursor slides with Shift and an arrow, and the
+        # cursor goes with it.
+        before = part.description
+        subprocess.run(["xdotool", "key", "shift+Right"], check=True)
+        time.sleep(0.3)
+        after = focused_part(window)
+        if after is None or after.description != before or after.name == expected:
+            failures.append(f"Shift+Right moved the cursor to {after.name if after else None!r} "
+                            f"({after.description if after else None!r}), not with {before!r}")
+    if door == 2:
+        # A dark white cell takes a lamp from Space, as from a click.
+        before = part.description
+        subprocess.run(["xdotool", "key", "space"], check=True)
+        time.sleep(0.3)
+        after = focused_part(window)
+        if before == "leer" and (after is None or after.description != "Lampe"):
+            failures.append(f"Space on a dark cell gave {after.description if after else None!r}, not 'Lampe'")
+    print(f"door {door}: the keys {keys} led a screen reader to {expected!r}")
+
+
 def main():
     door = int(sys.argv[1])
     app = application()
@@ -105,6 +155,8 @@ def main():
         columns = [n for n in names if re.fullmatch(r"Spalte ([1-9]|[1-7][0-9]|80)", n)]
         if len(set(columns)) != 80:
             failures.append(f"the punch card shows {len(set(columns))} of its 80 columns")
+    if door in KEY_PLAY and not failures:
+        play_with_keys(window, door, failures)
     if failures:
         print("\n".join(failures))
         print("\n".join(describe(a, d) for a, d in tree[:300]))
