@@ -16,6 +16,9 @@ id=de.knobelfenster.Knobelfenster
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# section_ok MESSAGE: says ok when the checks since the last call all passed.
+seen=0
+section_ok() { [ "$failures" -eq "$seen" ] && ok "$*"; seen=$failures; }
 ok() { echo "ok: $*"; }
 skip() { echo "skipped (no $1): $2"; }
 have() { command -v "$1" >/dev/null 2>&1; }
@@ -39,7 +42,7 @@ done
 if grep -Eq -- '-dev( |,|$)|(^|, )(gcc|g\+\+|clang|cmake|ninja-build|build-essential)' <<<"$depends"; then
     fail "Depends names a build package: $depends"
 fi
-[ "$failures" -eq 0 ] && ok "control: knobelfenster $version, Depends: $depends"
+section_ok "control: knobelfenster $version, Depends: $depends"
 
 # The files a desktop looks for.
 r=$tmp/root
@@ -63,7 +66,7 @@ if have file; then
 else
     skip file "the program stripped, the icon sizes"
 fi
-[ "$failures" -eq 0 ] && ok "files: $(cd "$r" && find . -type f | wc -l) in the expected places"
+section_ok "files: $(cd "$r" && find . -type f | wc -l) in the expected places, the program stripped, every icon at its size"
 
 # One version everywhere: the package, the newest release in the metainfo and
 # the newest changelog entry.
@@ -77,6 +80,7 @@ if [ -f "$r/usr/share/doc/knobelfenster/changelog.gz" ]; then
     entry=$(zcat "$r/usr/share/doc/knobelfenster/changelog.gz" | head -n1 | sed -n 's/^knobelfenster (\([^)]*\)).*/\1/p')
     [ "$entry" = "$version" ] || fail "the newest changelog entry is '$entry', not $version"
 fi
+section_ok "version $version in the metainfo's newest release and the changelog's newest entry"
 
 # The validators a distribution runs.
 if have lintian; then
@@ -96,6 +100,12 @@ if have appstreamcli; then
     else
         fail "appstreamcli validate"; cat "$tmp/appstream.txt"
     fi
+    # The installed tree as a whole: the metainfo's desktop entry is there.
+    if appstreamcli validate-tree --no-net --strict "$r" >"$tmp/tree.txt" 2>&1; then
+        ok "appstreamcli validate-tree"
+    else
+        fail "appstreamcli validate-tree"; cat "$tmp/tree.txt"
+    fi
 else
     skip appstreamcli "AppStream validation"
 fi
@@ -114,6 +124,7 @@ grep -qx 'Categories=Game;LogicGame;' "$desktop" || fail "the desktop entry is n
 grep -qx 'Icon=knobelfenster' "$desktop" || fail "the desktop entry names another icon"
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 [ -x "$r/usr/bin/${exec_line%% *}" ] || fail "the desktop entry starts '$exec_line', which the package lacks"
+section_ok "the desktop entry: among the games, with the packaged icon, starting the packaged program"
 
 # The packaged program on a real X server.
 if have Xvfb && have xwininfo && have xdpyinfo; then
