@@ -62,7 +62,41 @@ public:
         return step;
     }
 
+    // Undo and redo on a state held in one value, in place: where the move
+    // happened, or nothing when there is nothing to take back or make again.
+    std::optional<HistoryPlace> undoInto(State &state) { return into(undo(state), state); }
+    std::optional<HistoryPlace> redoInto(State &state) { return into(redo(state), state); }
+
+    // The same for a state held in pieces: `current` is it now, `restore`
+    // puts a state back in place.
+    template <class Restore>
+    std::optional<HistoryPlace> undoWith(State current, Restore restore)
+    {
+        return with(undo(std::move(current)), restore);
+    }
+    template <class Restore>
+    std::optional<HistoryPlace> redoWith(State current, Restore restore)
+    {
+        return with(redo(std::move(current)), restore);
+    }
+
 private:
+    static std::optional<HistoryPlace> into(std::optional<Step> step, State &state)
+    {
+        if (!step)
+            return std::nullopt;
+        state = std::move(step->state);
+        return step->where;
+    }
+    template <class Restore>
+    static std::optional<HistoryPlace> with(std::optional<Step> step, Restore &restore)
+    {
+        if (!step)
+            return std::nullopt;
+        restore(std::move(step->state));
+        return step->where;
+    }
+
     std::vector<Step> undo_;
     std::vector<Step> redo_;
 };

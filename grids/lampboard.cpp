@@ -90,24 +90,18 @@ std::optional<HistoryPlace> LampBoard::undo()
 {
     if (isSolved())
         return std::nullopt;
-    auto step = history_.undo(lamp_);
-    if (!step)
-        return std::nullopt;
-    lamp_ = step->state;
+    const auto where = history_.undoInto(lamp_);
     recomputeLight();
-    return step->where;
+    return where;
 }
 
 std::optional<HistoryPlace> LampBoard::redo()
 {
     if (isSolved())
         return std::nullopt;
-    auto step = history_.redo(lamp_);
-    if (!step)
-        return std::nullopt;
-    lamp_ = step->state;
+    const auto where = history_.redoInto(lamp_);
     recomputeLight();
-    return step->where;
+    return where;
 }
 
 void LampBoard::recomputeLight()

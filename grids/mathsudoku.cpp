@@ -196,22 +196,14 @@ std::optional<HistoryPlace> MathSudoku::undo()
 {
     if (won_)
         return std::nullopt;
-    auto step = history_.undo(p1Feld);
-    if (!step)
-        return std::nullopt;
-    p1Feld = step->state;
-    return step->where;
+    return history_.undoInto(p1Feld);
 }
 
 std::optional<HistoryPlace> MathSudoku::redo()
 {
     if (won_)
         return std::nullopt;
-    auto step = history_.redo(p1Feld);
-    if (!step)
-        return std::nullopt;
-    p1Feld = step->state;
-    return step->where;
+    return history_.redoInto(p1Feld);
 }
 
 namespace {

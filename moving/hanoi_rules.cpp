@@ -128,11 +128,7 @@ std::optional<HistoryPlace> FourPegTower::undo()
         dropChoice();
         return HistoryPlace{peg, 1};
     }
-    auto step = history_.undo(s_);
-    if (!step)
-        return std::nullopt;
-    s_ = step->state;
-    return step->where;
+    return history_.undoInto(s_);
 }
 
 std::optional<HistoryPlace> FourPegTower::redo()
@@ -140,7 +136,5 @@ std::optional<HistoryPlace> FourPegTower::redo()
     if (isSolved() || !history_.canRedo())
         return std::nullopt;
     dropChoice();
-    auto step = history_.redo(s_);
-    s_ = step->state;
-    return step->where;
+    return history_.redoInto(s_);
 }

@@ -287,24 +287,22 @@ int PentominoPuzzle::undo(int boxWidth, int boxHeight)
 {
     if (historyLocked(boxWidth, boxHeight))
         return 0;
-    const auto back = history_.undo(layout());
-    if (!back)
-        return 0;
-    pieces_ = back->state.pieces;
-    drawOrder_ = back->state.drawOrder;
-    return back->where.column;
+    const auto where = history_.undoWith(layout(), [this](const auto &state) {
+        pieces_ = state.pieces;
+        drawOrder_ = state.drawOrder;
+    });
+    return where ? where->column : 0;
 }
 
 int PentominoPuzzle::redo(int boxWidth, int boxHeight)
 {
     if (historyLocked(boxWidth, boxHeight))
         return 0;
-    const auto again = history_.redo(layout());
-    if (!again)
-        return 0;
-    pieces_ = again->state.pieces;
-    drawOrder_ = again->state.drawOrder;
-    return again->where.column;
+    const auto where = history_.redoWith(layout(), [this](const auto &state) {
+        pieces_ = state.pieces;
+        drawOrder_ = state.drawOrder;
+    });
+    return where ? where->column : 0;
 }
 
 void PentominoPuzzle::bringWithinReach(int number, int boxWidth, int boxHeight)

@@ -123,22 +123,14 @@ bool StoreRoom::undo()
 {
     if (ordered_)
         return false;
-    const auto back = history_.undo(layout());
-    if (!back)
-        return false;
-    restore(back->state);
-    return true;
+    return history_.undoWith(layout(), [this](const auto &state) { restore(state); }).has_value();
 }
 
 bool StoreRoom::redo()
 {
     if (ordered_)
         return false;
-    const auto again = history_.redo(layout());
-    if (!again)
-        return false;
-    restore(again->state);
-    return true;
+    return history_.redoWith(layout(), [this](const auto &state) { restore(state); }).has_value();
 }
 
 bool StoreRoom::isSolved() const

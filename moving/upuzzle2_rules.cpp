@@ -190,20 +190,12 @@ std::optional<HistoryPlace> BlockTray::undo()
 {
     if (isSolved())
         return std::nullopt;
-    auto step = history_.undo(grid_);
-    if (!step)
-        return std::nullopt;
-    grid_ = step->state;
-    return step->where;
+    return history_.undoInto(grid_);
 }
 
 std::optional<HistoryPlace> BlockTray::redo()
 {
     if (isSolved())
         return std::nullopt;
-    auto step = history_.redo(grid_);
-    if (!step)
-        return std::nullopt;
-    grid_ = step->state;
-    return step->where;
+    return history_.redoInto(grid_);
 }

@@ -105,20 +105,12 @@ std::optional<HistoryPlace> TilePuzzle::undo()
 {
     if (!mayGoBack())
         return std::nullopt;
-    const auto step = history_.undo({grid_, moves_});
-    if (!step)
-        return std::nullopt;
-    restore(step->state);
-    return step->where;
+    return history_.undoWith({grid_, moves_}, [this](const auto &state) { restore(state); });
 }
 
 std::optional<HistoryPlace> TilePuzzle::redo()
 {
     if (!mayGoBack())
         return std::nullopt;
-    const auto step = history_.redo({grid_, moves_});
-    if (!step)
-        return std::nullopt;
-    restore(step->state);
-    return step->where;
+    return history_.redoWith({grid_, moves_}, [this](const auto &state) { restore(state); });
 }

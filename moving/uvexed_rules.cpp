@@ -145,22 +145,14 @@ std::optional<HistoryPlace> PresentStore::undo()
 {
     if (dragging_ || isCleared())
         return std::nullopt;
-    auto step = history_.undo(grid_);
-    if (!step)
-        return std::nullopt;
-    grid_ = step->state;
-    return step->where;
+    return history_.undoInto(grid_);
 }
 
 std::optional<HistoryPlace> PresentStore::redo()
 {
     if (dragging_ || isCleared())
         return std::nullopt;
-    auto step = history_.redo(grid_);
-    if (!step)
-        return std::nullopt;
-    grid_ = step->state;
-    return step->where;
+    return history_.redoInto(grid_);
 }
 
 void PresentStore::mergeAt(int column, int row, int excludedColumn, int excludedRow)

@@ -116,20 +116,12 @@ std::optional<HistoryPlace> TiltBoard::undo()
 {
     if (isSolved())
         return std::nullopt;
-    auto step = history_.undo(roll());
-    if (!step)
-        return std::nullopt;
-    restore(step->state);
-    return step->where;
+    return history_.undoWith(roll(), [this](const auto &state) { restore(state); });
 }
 
 std::optional<HistoryPlace> TiltBoard::redo()
 {
     if (isSolved())
         return std::nullopt;
-    auto step = history_.redo(roll());
-    if (!step)
-        return std::nullopt;
-    restore(step->state);
-    return step->where;
+    return history_.redoWith(roll(), [this](const auto &state) { restore(state); });
 }

@@ -123,22 +123,14 @@ std::optional<HistoryPlace> PunchCard::undo()
 {
     if (isTarget())
         return std::nullopt;
-    auto step = history_.undo(text_);
-    if (!step)
-        return std::nullopt;
-    text_ = step->state;
-    return step->where;
+    return history_.undoInto(text_);
 }
 
 std::optional<HistoryPlace> PunchCard::redo()
 {
     if (isTarget())
         return std::nullopt;
-    auto step = history_.redo(text_);
-    if (!step)
-        return std::nullopt;
-    text_ = step->state;
-    return step->where;
+    return history_.redoInto(text_);
 }
 
 // ---------------------------------------------------------------- geometry

@@ -8,8 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QPen>
 #include <QWidget>
 #include <algorithm>
 
@@ -31,12 +30,11 @@ protected:
     {
         QPainter p(this);
         if (cursor_->showsFocusFrame()) {
-            QStyleOptionFocusRect option;
-            option.initFrom(parentWidget());
-            option.rect = rect();
-            // The style draws the frame only after a focus change by key.
-            option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
-            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+            // The focus frame in the style's highlight colour, as an outline
+            // only: the style's own would tint the whole board.
+            p.setPen(QPen(palette().color(QPalette::Highlight), 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
         }
         if (!cursor_->isShown())
             return;

@@ -374,9 +374,11 @@ TEST(DecodingWindow, AScreenReaderPressesTheDigitsARowOffers)
     EXPECT_TRUE(o.d().isFound(7));
     EXPECT_FALSE(pressNamed(rowName(7) + QStringLiteral(": 7"))) << "a found row offers no digit";
     // Every digit found by presses alone wins the door.
-    for (int digit = 0; digit < 10; ++digit)
-        if (digit != 7)
+    for (int digit = 0; digit < 10; ++digit) {
+        if (digit != 7) {
             ASSERT_TRUE(pressNamed(rowName(digit) + QStringLiteral(": ") + QString::number(digit))) << digit;
+        }
+    }
     EXPECT_EQ(o.messages.messages, QStringList{kSolved});
     EXPECT_TRUE(IsDoorSolved(19));
 }

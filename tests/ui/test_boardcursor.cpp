@@ -128,11 +128,14 @@ TEST(BoardCursor, TheFrameShowsOnlyForTheKeyboardAndGoesWithAMousePress)
     EXPECT_EQ(pixelAt(shown, c.right() + 1, c.top() + 5), ui::clBlack);
     EXPECT_EQ(pixelAt(shown, c.left() + 5, c.bottom() + 1), ui::clBlack);
     EXPECT_EQ(pixelAt(shown, c.center().x(), c.center().y()), ui::clGreen) << "the cell itself shows";
+    EXPECT_NE(pixelAt(shown, 0, 40), ui::clGreen) << "the focus frame along the board's edge";
+    EXPECT_EQ(pixelAt(shown, 2, 40), ui::clGreen) << "an outline only";
 
     QTest::mouseClick(b.box, Qt::LeftButton, {}, QPoint(50, 50));
     EXPECT_FALSE(b.cursor->isShown());
     const QImage after = grab(b.window.get());
     EXPECT_EQ(pixelAt(after, c.left() - 1, c.top() + 5), ui::clGreen);
+    EXPECT_EQ(pixelAt(after, 0, 40), ui::clGreen) << "no focus frame for the mouse";
 }
 
 TEST(BoardCursor, TheBoardsOwnKeysComeFirst)
