@@ -11,7 +11,8 @@
 //
 // TilePuzzle (moving/upuzzle_rules.h) holds the rules; paintTiles draws them;
 // TFormpu is the window. The picture is the embedded JPEG "WEIH", decoded
-// with libjpeg into the hidden picture store ipu0.
+// with libjpeg into the hidden picture store ipu0; on a dense screen the
+// tiles are cut from the same scene drawn at twice the resolution.
 #include "moving/upuzzle_rules.h"
 #include "ui/window.h"
 
