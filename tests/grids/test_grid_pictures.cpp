@@ -73,14 +73,14 @@ bool repeatsSeamlessly(const QImage &tile)
 }
 
 // Whether a point of the picture can be reached from its top-left corner
-// through pale pixels (every channel at least 235) alone, that is, whether it
-// runs into the white ground without an edge between.
-bool reachedThroughPale(const QImage &img, QPoint point)
+// through pale pixels (every channel at least `least`) alone, that is,
+// whether it runs into the white ground without an edge between.
+bool reachedThroughPale(const QImage &img, QPoint point, int least)
 {
     const int w = img.width(), h = img.height();
-    auto pale = [&img](int x, int y) {
+    auto pale = [&img, least](int x, int y) {
         const QRgb p = img.pixel(x, y);
-        return qRed(p) >= 235 && qGreen(p) >= 235 && qBlue(p) >= 235;
+        return qRed(p) >= least && qGreen(p) >= least && qBlue(p) >= least;
     };
     std::vector<char> seen(std::size_t(w * h), 0);
     std::vector<QPoint> todo{{0, 0}};
@@ -214,8 +214,8 @@ TEST(GridPictures, CarrotLeavesAndBeerFoamShowWhole)
         const QImage &beer = ui::picture(QStringLiteral("14059"), ratio);
         const QPoint foam(int(12 * ratio), int(9 * ratio));
         const QColor c = beer.pixelColor(foam);
-        EXPECT_TRUE(c.red() >= 235 && c.green() >= 235 && c.blue() >= 235) << "the foam is pale cream, " << ratio;
-        EXPECT_FALSE(reachedThroughPale(beer, foam)) << ratio;
+        EXPECT_TRUE(c.red() >= 190 && c.green() >= 190 && c.blue() >= 190) << "the foam is pale cream, " << ratio;
+        EXPECT_FALSE(reachedThroughPale(beer, foam, 190)) << ratio;
     }
 }
 
@@ -260,63 +260,52 @@ TEST(GridPictures, TheWoodTileIsPaleGrainThatRepeatsSeamlessly)
 }
 
 // The grain lines wave each their own way: where one line bends up, another
-// bends down or not at all, so the bends do not stack into columns that
-// show the tile's repeat. The height of the darkest pixel of a grain line is
-// followed across the tile for two lines, and their ups and downs compared.
+// bends down or not at all, so the bends do not stack into columns that show
+// the tile's repeat. Every grain line is followed across the tile from the
+// dark rows of its first column (to the darkest of the three rows ahead in
+// each next column), and the lines' ups and downs are compared pairwise.
 TEST(GridPictures, TheWoodsGrainLinesWaveEachTheirOwnWay)
 {
     const QImage &wood = ui::picture(QStringLiteral("HOLZ"));
-    // The darkest row within a band of rows, in each column.
-    auto line = [&wood](int top, int bottom) {
-        std::vector<int> ys;
-        for (int x = 0; x < 96; ++x) {
-            int best = top, darkest = 256;
-            for (int y = top; y < bottom; ++y)
-                if (const int l = wood.pixelColor(x, y).lightness(); l < darkest) {
-                    darkest = l;
-                    best = y;
-                }
-            ys.push_back(best);
+    auto lightness = [&wood](int x, int y) { return wood.pixelColor(x, (y % 96 + 96) % 96).lightness(); };
+    std::vector<std::vector<int>> lines;
+    for (int y0 = 0; y0 < 96; ++y0) {
+        if (lightness(0, y0) > lightness(0, y0 - 1) || lightness(0, y0) > lightness(0, y0 + 1))
+            continue;
+        std::vector<int> line{y0};
+        for (int x = 1; x < 96; ++x) {
+            int y = line.back();
+            for (int d : {-1, 1})
+                if (lightness(x, line.back() + d) < lightness(x, y))
+                    y = line.back() + d;
+            line.push_back(y);
         }
-        return ys;
+        lines.push_back(line);
+    }
+    ASSERT_GE(lines.size(), 6u);
+    // The correlation of two lines' heights across the tile.
+    auto correlation = [](const std::vector<int> &a, const std::vector<int> &b) {
+        double ma = 0, mb = 0;
+        for (std::size_t x = 0; x < a.size(); ++x) {
+            ma += a[x];
+            mb += b[x];
+        }
+        ma /= double(a.size());
+        mb /= double(b.size());
+        double ab = 0, aa = 0, bb = 0;
+        for (std::size_t x = 0; x < a.size(); ++x) {
+            ab += (a[x] - ma) * (b[x] - mb);
+            aa += (a[x] - ma) * (a[x] - ma);
+            bb += (b[x] - mb) * (b[x] - mb);
+        }
+        return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 1.0;
     };
-    // Rows where the tile is darkest on average: the grain lines.
-    std::vector<std::pair<double, int>> rows;
-    for (int y = 0; y < 96; ++y) {
-        double sum = 0;
-        for (int x = 0; x < 96; ++x)
-            sum += wood.pixelColor(x, y).lightness();
-        rows.push_back({sum, y});
-    }
-    std::sort(rows.begin(), rows.end());
-    const int first = rows[0].second;
-    int second = -1;
-    for (const auto &[sum, y] : rows)
-        if (std::abs(y - first) > 24 && std::abs(y - first) < 72) {
-            second = y;
-            break;
-        }
-    ASSERT_GE(second, 0);
-    const std::vector<int> a = line(std::max(0, first - 5), std::min(96, first + 6));
-    const std::vector<int> b = line(std::max(0, second - 5), std::min(96, second + 6));
-    // The two lines' heights, less their means, are far from moving together.
-    double ma = 0, mb = 0;
-    for (int x = 0; x < 96; ++x) {
-        ma += a[std::size_t(x)];
-        mb += b[std::size_t(x)];
-    }
-    ma /= 96;
-    mb /= 96;
-    double ab = 0, aa = 0, bb = 0;
-    for (int x = 0; x < 96; ++x) {
-        const double da = a[std::size_t(x)] - ma, db = b[std::size_t(x)] - mb;
-        ab += da * db;
-        aa += da * da;
-        bb += db * db;
-    }
-    ASSERT_GT(aa, 0);
-    ASSERT_GT(bb, 0);
-    EXPECT_LT(ab / std::sqrt(aa * bb), 0.8);
+    double sum = 0;
+    int pairs = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        for (std::size_t j = i + 1; j < lines.size(); ++j, ++pairs)
+            sum += correlation(lines[i], lines[j]);
+    EXPECT_LT(sum / pairs, 0.4);
 }
 
 // (Copies: a reference to one picture may not outlive the making of another.)

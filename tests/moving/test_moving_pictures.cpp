@@ -164,18 +164,17 @@ TEST(MovingPictures, StoreElfStandsOutFromTheWhiteFloor)
     const QRgb white = qRgb(255, 255, 255), grey = qRgb(128, 128, 128);
     for (const qreal r : {1.0, 2.0}) {
         const std::string what = "ratio " + std::to_string(r);
-        const QImage onWhite = ui::picture(3778, r).convertToFormat(QImage::Format_RGB32);
-        const QImage onGrey = ui::picture(3780, r).convertToFormat(QImage::Format_RGB32);
+        const QImage onWhite = ui::atRatio(ui::picture(3778), r).convertToFormat(QImage::Format_RGB32);
+        const QImage onGrey = ui::atRatio(ui::picture(3780), r).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(onWhite.size(), onGrey.size()) << what;
         int figure = 0;
         for (int y = 0; y < onWhite.height(); ++y)
             for (int x = 0; x < onWhite.width(); ++x) {
-                const bool groundOnWhite = onWhite.pixel(x, y) == white, groundOnGrey = onGrey.pixel(x, y) == grey;
-                ASSERT_EQ(groundOnWhite, groundOnGrey) << what << " at " << x << "," << y;
-                if (!groundOnWhite) {
-                    ++figure;
-                    ASSERT_EQ(onWhite.pixel(x, y), onGrey.pixel(x, y)) << what << " at " << x << "," << y;
-                }
+                // Ground in one is ground in the other; the figure (his
+                // white eyes too) is the same pixel for pixel.
+                const QRgb expected = onGrey.pixel(x, y) == grey ? white : onGrey.pixel(x, y);
+                ASSERT_EQ(onWhite.pixel(x, y), expected) << what << " at " << x << "," << y;
+                figure += onGrey.pixel(x, y) != grey;
             }
         EXPECT_GT(figure, 400 * r * r) << what;
         // The brim and the pompom are white fur, closed off from the floor.
