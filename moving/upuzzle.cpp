@@ -7,7 +7,6 @@
 #include "ui/pictures.h"
 #include "ui/platform.h"
 
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -23,7 +22,7 @@ constexpr int kPictureWidth = TilePuzzle::kColumns * TilePuzzle::kTile;
 constexpr int kPictureHeight = TilePuzzle::kRows * TilePuzzle::kTile;
 constexpr int kCountFontPixels = 19;
 
-const QString kPictureFile = QStringLiteral(":/pictures/weih.jpg"); // the resource "WEIH" of type "JPEG"
+const QString kPicture = QStringLiteral("WEIH"); // the embedded JPEG, weih.jpg
 const QString kMoves = QStringLiteral("Züge ");
 const QString kCorrect = QStringLiteral("korrekte Teile ");
 const QString kSolved = QStringLiteral("Gratulation! Du hast das Bild korrekt zusammengesetzt!");
@@ -60,8 +59,11 @@ QLabel *countLabel(QWidget *parent, int x, int y, const QString &text, const cha
 
 // ---------------------------------------------------------------- painting
 
-void paintTiles(ui::Canvas &c, const TilePuzzle &tiles, const QImage &picture)
+void paintTiles(ui::Canvas &c, const TilePuzzle &tiles, const QImage &plainPicture)
 {
+    // The picture drawn for the surface's ratio; the tiles are cut from it in
+    // logical pixels.
+    const QImage &picture = ui::atRatio(plainPicture, c.image().devicePixelRatio());
     const int side = TilePuzzle::kTile;
     for (int col = 1; col <= TilePuzzle::kColumns; ++col)
         for (int row = 1; row <= TilePuzzle::kRows; ++row) {
@@ -160,9 +162,9 @@ void TFormpu::ListBox1Click()
 
 void TFormpu::LoadPicture()
 {
-    QFile file(kPictureFile);
-    if (file.open(QIODevice::ReadOnly))
-        ipu0_->setImage(ui::decodeJpeg(file.readAll()));
+    // The picture lookup decodes the JPEG once; on a dense screen the tiles
+    // are cut from the scene drawn at twice the resolution.
+    ipu0_->setImage(ui::picture(kPicture));
 }
 
 void TFormpu::puzzledarstellen(ui::Canvas &c) const { paintTiles(c, tiles_, ipu0_->image()); }

@@ -11,7 +11,8 @@
 //
 // TilePuzzle (moving/upuzzle_rules.h) holds the rules; paintTiles draws them;
 // TFormpu is the window. The picture is the embedded JPEG "WEIH", decoded
-// with libjpeg into the hidden picture store ipu0.
+// with libjpeg into the hidden picture store ipu0; on a dense screen the
+// tiles are cut from the same scene drawn at twice the resolution.
 //
 // Keys: the picture takes the focus when the window opens. Arrows move a
 // cursor over the 48 squares; Space (or Enter) takes the tile under it as a

@@ -45,20 +45,25 @@ Registry &registry()
     return r;
 }
 
+QImage decodeJpegFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? decodeJpeg(file.readAll()) : QImage();
+}
+
 QImage loadEmbedded(const QString &lower, qreal ratio)
 {
     const QString base = QStringLiteral(":/pictures/") + lower;
-    QFile jpg(base + QStringLiteral(".jpg"));
-    if (jpg.open(QIODevice::ReadOnly))
-        return decodeJpeg(jpg.readAll());
-    QImage img(base + QStringLiteral(".png"));
-    if (img.isNull())
+    const bool isJpeg = QFile::exists(base + QStringLiteral(".jpg"));
+    QImage img = isJpeg ? decodeJpegFile(base + QStringLiteral(".jpg")) : QImage(base + QStringLiteral(".png"));
+    if (img.isNull() && !isJpeg)
         img = QImage(base + QStringLiteral(".gif"));
     if (img.isNull() || ratioKey(ratio) == 100)
         return img;
-    // A denser screen takes the double-size file, brought down to the exact
-    // ratio where it differs from 2 (shrinking keeps the edges sharp).
-    QImage dense(base + QStringLiteral("@2x.png"));
+    // A denser screen takes the double-size file where there is one, brought
+    // down to the exact ratio where it differs from 2 (shrinking keeps the
+    // edges sharp); a picture without one comes at its own size.
+    QImage dense = isJpeg ? decodeJpegFile(base + QStringLiteral("@2x.jpg")) : QImage(base + QStringLiteral("@2x.png"));
     if (dense.isNull())
         return img;
     const QSize size(int(std::ceil(img.width() * ratio)), int(std::ceil(img.height() * ratio)));

@@ -28,6 +28,9 @@ struct DigitShape {
     QPainterPath (*centreLine)();
     QPointF eyes;     // middle between the two eyes, unit box
     QPointF look;     // where the pupils look, -1..1
+    // Where the gloss runs, if not along the whole centre line: a digit whose
+    // strokes cross takes the gloss apart at the crossing.
+    QPainterPath (*glossLine)() = nullptr;
 };
 
 QPainterPath zero()
@@ -76,6 +79,19 @@ QPainterPath four()
     p.lineTo(0.72, 0.0);
     p.lineTo(0.0, 0.68);
     p.lineTo(1.0, 0.68);
+    return p;
+}
+
+// The 4's gloss: down the slope and along the bar to short of the stem, then
+// the stem below the bar; the two pieces do not cross.
+QPainterPath fourGloss()
+{
+    QPainterPath p;
+    p.moveTo(0.72, 0.0);
+    p.lineTo(0.0, 0.68);
+    p.lineTo(0.50, 0.68);
+    p.moveTo(0.72, 0.88);
+    p.lineTo(0.72, 1.0);
     return p;
 }
 
@@ -132,7 +148,7 @@ const std::array<DigitShape, 10> &shapes()
         {27, 44, &one, {0.58, 0.12}, {-0.5, 0.4}},
         {32, 44, &two, {0.5, 0.0}, {0.6, 0.4}},
         {28, 44, &three, {0.5, 0.0}, {-0.5, 0.5}},
-        {33, 44, &four, {0.66, 0.04}, {-0.5, 0.5}},
+        {33, 44, &four, {0.66, 0.04}, {-0.5, 0.5}, &fourGloss},
         {29, 44, &five, {0.55, 0.0}, {-0.6, 0.4}},
         {28, 43, &six, {0.58, 0.0}, {0.5, 0.5}},
         {29, 44, &seven, {0.5, 0.0}, {-0.5, 0.6}},
@@ -185,7 +201,7 @@ QImage drawDigit(int digit, qreal ratio)
     p.setClipPath(body);
     p.setPen(QPen(kShine, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(toBox.map(s.centreLine()).translated(-1.9, -1.9));
+    p.drawPath(toBox.map(s.glossLine ? s.glossLine() : s.centreLine()).translated(-1.9, -1.9));
     p.restore();
 
     const QPointF middle = toBox.map(s.eyes);

@@ -1,7 +1,8 @@
 // The pictures of the cryptogram: ten coloured symbols that stand for the
-// letters (a cyan ring, a green cross, a purple star, a blue sun, a smiling
-// face, a green arrow pointing up, a pink heart, a brown crescent moon, a
-// blue disc and a yellow triangle), drawn on white, which is left out when
+// letters (a cyan ring, a green cross, a purple star, a light-blue rayed sun,
+// a smiling face, a green arrow pointing up, a pink heart, a brown crescent
+// moon, a deep navy disc and a yellow triangle), each told from the others at
+// a glance by its shape and its shade, drawn on white, which is left out when
 // they are shown; and five grey operator signs (plus, minus, a dot for
 // times, equals, a colon for division), drawn opaque on white. All are
 // 35 x 35 but the heart, which is 33 x 31.
@@ -103,12 +104,17 @@ QImage drawSun(qreal ratio)
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(17.5, 17.5);
-    // Twelve pointed rays round a round face.
-    p.setBrush(QColor(40, 110, 240));
-    p.setPen(QPen(QColor(10, 50, 150), 1.0));
-    p.drawPolygon(starPoints(c, 16.5, 10, 12, 0));
-    p.setBrush(shaded(QPointF(14, 14), 12, QColor(170, 210, 255), QColor(40, 120, 250), QColor(20, 60, 180)));
-    p.drawEllipse(c, 9, 9);
+    // A small light-blue face and eight long pointed rays standing apart from
+    // it and from each other, so the sun never reads as the dark blue disc.
+    p.setPen(QPen(QColor(20, 90, 190), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(90, 175, 255));
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * kPi / 4;
+        const QPointF dir(std::sin(a), -std::cos(a)), side(std::cos(a), std::sin(a));
+        p.drawPolygon(QPolygonF({c + dir * 10.0 + side * 2.8, c + dir * 16.5, c + dir * 10.0 - side * 2.8}));
+    }
+    p.setBrush(shaded(QPointF(15, 15), 9, QColor(215, 238, 255), QColor(110, 185, 255), QColor(40, 120, 230)));
+    p.drawEllipse(c, 7.5, 7.5);
     return cleanRim(img);
 }
 
@@ -185,9 +191,14 @@ QImage drawDisc(qreal ratio)
     QImage img = blank(ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(shaded(QPointF(12, 11), 22, QColor(150, 170, 255), QColor(20, 40, 220), QColor(0, 10, 130)));
-    p.setPen(QPen(QColor(0, 0, 100), 1.2));
+    // A full, deep navy ball with a small gloss: heavy and plain beside the
+    // light rayed sun.
+    p.setBrush(shaded(QPointF(12, 11), 22, QColor(110, 120, 230), QColor(20, 25, 160), QColor(5, 5, 80)));
+    p.setPen(QPen(QColor(0, 0, 60), 1.2));
     p.drawEllipse(QPointF(17.5, 17.5), 15, 15);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 210, 255));
+    p.drawEllipse(QPointF(11.5, 11), 3.2, 2.2);
     return cleanRim(img);
 }
 
@@ -252,9 +263,11 @@ QImage drawMinus(qreal ratio)
     return sign(ratio, [](QPainter &p) { bar(p, QRectF(6.5, 15, 22, 5)); });
 }
 
+// The dot for times is as heavy as the bars of the other signs are long:
+// a disc 11 pixels across, so it reads as a sign, not a speck.
 QImage drawTimes(qreal ratio)
 {
-    return sign(ratio, [](QPainter &p) { dot(p, QPointF(17.5, 17.5), 3.5); });
+    return sign(ratio, [](QPainter &p) { dot(p, QPointF(17.5, 17.5), 5.5); });
 }
 
 QImage drawEquals(qreal ratio)

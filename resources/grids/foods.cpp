@@ -295,17 +295,18 @@ QImage drawCarrot(qreal ratio)
     QImage img = canvas(ratio);
     QPainter p(&img);
     smooth(p);
-    // Leaves at the top right.
+    // Leaves at the top right, fanned up and to the right, all inside the
+    // picture with a pixel to spare.
     p.setPen(QPen(QColor(30, 110, 20), 0.8));
     p.setBrush(QColor(70, 170, 40));
-    for (double a : {-70.0, -35.0, 0.0}) {
+    for (double a : {-80.0, -45.0, -10.0}) {
         p.save();
-        p.translate(23, 9);
+        p.translate(22.5, 9.5);
         p.rotate(a);
         QPainterPath leaf;
         leaf.moveTo(0, 0);
-        leaf.quadTo(3, -4, 9, -3);
-        leaf.quadTo(4, 1, 0, 0);
+        leaf.quadTo(2.4, -3.2, 7.2, -2.4);
+        leaf.quadTo(3.2, 0.8, 0, 0);
         p.drawPath(leaf);
         p.restore();
     }
@@ -405,9 +406,13 @@ QImage drawBeer(qreal ratio)
     p.drawLine(QPointF(9, 12), QPointF(9, 27));
     p.drawLine(QPointF(13, 12), QPointF(13, 27));
     p.drawLine(QPointF(17, 12), QPointF(17, 27));
-    // The white head of foam running over the rim.
-    p.setPen(QPen(QColor(180, 170, 150), 0.9));
-    p.setBrush(QColor(255, 253, 245));
+    // The head of foam running over the rim: cream, shaded towards the beer
+    // and outlined as dark as the glass, so it stands out from the white.
+    p.setPen(QPen(QColor(110, 80, 20), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QLinearGradient cream(0, 2, 0, 13);
+    cream.setColorAt(0, QColor(255, 252, 240));
+    cream.setColorAt(1, QColor(238, 222, 182));
+    p.setBrush(cream);
     QPainterPath foam;
     foam.moveTo(4, 11);
     foam.cubicTo(1.5, 6, 6, 2.5, 9.5, 4.5);
@@ -417,6 +422,11 @@ QImage drawBeer(qreal ratio)
     foam.cubicTo(13, 14, 11, 11, 8, 12.5);
     foam.cubicTo(6, 13.5, 4.5, 12.5, 4, 11);
     p.drawPath(foam);
+    p.setPen(QPen(QColor(214, 190, 140), 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(8.5, 8), 1.2, 1.2);
+    p.drawEllipse(QPointF(14, 6), 1.4, 1.4);
+    p.drawEllipse(QPointF(19.5, 8.5), 1.1, 1.1);
     return img;
 }
 

@@ -123,13 +123,18 @@ const QColor kPupil(0, 0, 0);
 const QColor kMouth(120, 20, 30);
 const QColor kCap(214, 30, 30);
 const QColor kCapDark(140, 10, 16);
-const QColor kTrim(250, 250, 236);
+const QColor kTrim(252, 252, 246);
+const QColor kTrimShade(150, 144, 134);
 const QColor kBoot(90, 50, 20);
 const QColor kBelt(240, 200, 40);
 
+// The elf is drawn smoothly on a clear ground and then set on the picture's
+// ground with a hard silhouette: a pixel the figure covers at least half
+// becomes the nearest of its colours, every other pixel stays ground. So no
+// pale or grey ring shows round him on the white floor or on the grey place.
 QImage drawElf(const QColor &background, qreal ratio)
 {
-    QImage img = ui::pictureBitmap(kSize, kSize, ratio, background);
+    QImage img = ui::pictureBitmap(kSize, kSize, ratio, Qt::transparent, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
 
@@ -138,9 +143,10 @@ QImage drawElf(const QColor &background, qreal ratio)
     p.setBrush(kSkinDark);
     p.drawRect(QRectF(11.5, 25, 3, 4));
     p.drawRect(QRectF(17.5, 25, 3, 4));
+    p.setPen(QPen(kOutline, 0.8));
     p.setBrush(kBoot);
-    p.drawRoundedRect(QRectF(9, 28.5, 6, 3), 1.2, 1.2);
-    p.drawRoundedRect(QRectF(17, 28.5, 6, 3), 1.2, 1.2);
+    p.drawRoundedRect(QRectF(9, 28.4, 6, 3.1), 1.2, 1.2);
+    p.drawRoundedRect(QRectF(17, 28.4, 6, 3.1), 1.2, 1.2);
 
     // The red tunic with a yellow belt, and the green arms.
     p.setPen(QPen(kCapDark, 1));
@@ -169,19 +175,26 @@ QImage drawElf(const QColor &background, qreal ratio)
     p.setBrush(head);
     p.drawEllipse(QRectF(4.5, 8.5, 23, 13));
 
-    // The red pointed cap between the eyes, its tip bent to the right, a white trim.
+    // The red pointed cap between the eyes, its tip bent over to the right
+    // with a pompom, and a fur brim; brim and pompom are white fur edged in
+    // grey, so they show on the white floor.
     p.setBrush(kCap);
     p.setPen(QPen(kCapDark, 1));
     QPainterPath cap;
     cap.moveTo(10.5, 10);
-    cap.cubicTo(12, 4, 16, 1, 23, 1.5);
-    cap.cubicTo(19, 3.5, 21, 7, 21.5, 10);
+    cap.cubicTo(12, 4.5, 16, 2.2, 22.5, 3.2);
+    cap.cubicTo(19, 5, 20.5, 7.5, 21.5, 10);
     cap.closeSubpath();
     p.drawPath(cap);
-    p.setPen(Qt::NoPen);
+    QRadialGradient fur(QPointF(23.2, 2.8), 3.2);
+    fur.setColorAt(0.0, kTrim);
+    fur.setColorAt(0.55, kTrim);
+    fur.setColorAt(1.0, kTrimShade);
+    p.setPen(QPen(kTrimShade, 0.9));
+    p.setBrush(fur);
+    p.drawEllipse(QPointF(24, 3.6), 2.6, 2.6);
     p.setBrush(kTrim);
-    p.drawEllipse(QRectF(21.5, 0, 3.5, 3.5));
-    p.drawRoundedRect(QRectF(10, 8.5, 12, 2.5), 1.2, 1.2);
+    p.drawRoundedRect(QRectF(9.6, 8.3, 12.8, 3.2), 1.4, 1.4);
 
     // The bulging eyes on top of the head, looking ahead.
     for (double x : {4.5, 19.5}) {
@@ -208,9 +221,26 @@ QImage drawElf(const QColor &background, qreal ratio)
     p.drawPath(grin);
     p.end();
 
-    return keepTo(img, {background, kSkin, kSkinLight, kSkinDark, kOutline, kEyeWhite, kPupil, kMouth, kCap,
-                        kCapDark, kTrim, kBoot, kBelt, QColor(104, 200, 84), QColor(50, 144, 44),
-                        QColor(150, 150, 150)});
+    // The figure's own colours, as if each pixel were covered whole.
+    QImage opaque = img.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < opaque.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(opaque.scanLine(y));
+        for (int x = 0; x < opaque.width(); ++x)
+            line[x] |= 0xff000000u;
+    }
+    const QImage figure = keepTo(opaque,
+                                 {kSkin, kSkinLight, kSkinDark, kOutline, kEyeWhite, kPupil, kMouth, kCap, kCapDark,
+                                  kTrim, kTrimShade, kBoot, kBelt, QColor(104, 200, 84), QColor(50, 144, 44)});
+    QImage out = ui::pictureBitmap(kSize, kSize, ratio, background);
+    for (int y = 0; y < out.height(); ++y) {
+        const auto *alpha = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        const auto *colour = reinterpret_cast<const QRgb *>(figure.constScanLine(y));
+        auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            if (qAlpha(alpha[x]) >= 128)
+                line[x] = colour[x];
+    }
+    return out;
 }
 
 QImage drawElfOnWhite(qreal ratio) { return drawElf(Qt::white, ratio); }

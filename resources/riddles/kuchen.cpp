@@ -125,8 +125,11 @@ void drawAlmonds(QPainter &p)
 
 void drawBee(QPainter &p, QPointF at)
 {
-    // Its path through the air.
-    p.setPen(QPen(QColor(120, 120, 120), 0.8, Qt::DotLine));
+    // Its path through the air: short round dashes, bold enough to read as a
+    // trail rather than stray pixels.
+    QPen trail(QColor(96, 86, 76), 1.3, Qt::CustomDashLine, Qt::RoundCap);
+    trail.setDashPattern({1.6, 2.4});
+    p.setPen(trail);
     p.setBrush(Qt::NoBrush);
     QPainterPath flight;
     flight.moveTo(at + QPointF(-8, 2));

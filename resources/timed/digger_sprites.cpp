@@ -58,8 +58,10 @@ QImage drawExit(qreal ratio)
 }
 
 // The elf: a Christmas elf in a red pointed cap with a white brim and
-// pompom, a yellow face with pointed ears, a red jacket with a belt, yellow
-// hands, green legs and dark shoes.
+// pompom, a yellow face with pointed ears, a short red jacket with a belt,
+// yellow hands, long green legs lit on their outer side and red shoes with
+// curled toes that end in a yellow bell; everything that must show on the
+// black board is bright.
 QImage drawElfOn(const QColor &background, qreal ratio)
 {
     QImage img = blank(background, ratio);
@@ -67,20 +69,26 @@ QImage drawElfOn(const QColor &background, qreal ratio)
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
 
-    // Legs and shoes with turned-up toes.
-    box(p, 12, 27, 3, 3, kGreen);
-    box(p, 17, 27, 3, 3, kGreen);
-    box(p, 10, 30, 5, 2, kMaroon);
-    box(p, 17, 30, 5, 2, kMaroon);
-    box(p, 9, 29, 1, 1, kMaroon);
-    box(p, 22, 29, 1, 1, kMaroon);
-    // Jacket with a belt, arms and hands.
+    // Legs, four pixels long, and the shoes: a red upper, a dark sole, the
+    // toe curled up to a bell.
+    box(p, 12, 26, 3, 4, kGreen);
+    box(p, 17, 26, 3, 4, kGreen);
+    box(p, 12, 26, 1, 4, kLime);
+    box(p, 19, 26, 1, 4, kLime);
+    box(p, 9, 30, 6, 1, kRed);
+    box(p, 17, 30, 6, 1, kRed);
+    box(p, 10, 31, 5, 1, kMaroon);
+    box(p, 17, 31, 5, 1, kMaroon);
+    box(p, 8, 29, 1, 2, kRed);
+    box(p, 23, 29, 1, 2, kRed);
+    box(p, 8, 28, 1, 1, kYellow);
+    box(p, 23, 28, 1, 1, kYellow);
+    // A short jacket with a belt, arms and hands.
     p.setBrush(kRed);
-    p.drawRoundedRect(QRect(10, 20, 12, 8), 2, 2);
-    box(p, 10, 25, 12, 1, kBlack);
-    box(p, 15, 25, 2, 1, kYellow);
+    p.drawRoundedRect(QRect(10, 20, 12, 6), 2, 2);
+    box(p, 10, 24, 12, 1, kBlack);
+    box(p, 15, 24, 2, 1, kYellow);
     box(p, 15, 21, 2, 1, kWhite);
-    box(p, 15, 23, 2, 1, kWhite);
     box(p, 6, 21, 4, 3, kRed);
     box(p, 22, 21, 4, 3, kRed);
     box(p, 4, 22, 3, 3, kYellow);

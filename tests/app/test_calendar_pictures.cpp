@@ -54,6 +54,34 @@ TEST(CalendarPictures, DigitsAreOpaquePinkOnWhite)
     }
 }
 
+// The gloss on a digit runs along its strokes without crossing itself: at
+// the 4's joint, where its stem crosses its bar, no pale shine shows (a
+// cross of shine there reads as a seam).
+TEST(CalendarPictures, TheFoursGlossDoesNotCrossAtItsJoint)
+{
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QImage &four = ui::picture(QStringLiteral("z4"), ratio);
+        // The joint's middle in the picture's 33 x 44 pixels, shifted up and
+        // left as the gloss is; a square of 5 logical pixels round it.
+        const QPointF joint(19.3, 25.9);
+        int shine = 0;
+        for (double dy = -2; dy <= 2; dy += 0.5)
+            for (double dx = -2; dx <= 2; dx += 0.5) {
+                const QColor c = four.pixelColor(int((joint.x() + dx) * ratio), int((joint.y() + dy) * ratio));
+                shine += c.red() > 245 && c.green() > 200 && c.blue() > 220;
+            }
+        EXPECT_EQ(shine, 0) << ratio;
+        // The gloss is there elsewhere: along the slope.
+        int slopeShine = 0;
+        for (int y = 0; y < four.height(); ++y)
+            for (int x = 0; x < four.width(); ++x) {
+                const QColor c = four.pixelColor(x, y);
+                slopeShine += y > 12 * ratio && y < 22 * ratio && c.red() > 245 && c.green() > 200 && c.blue() > 220;
+            }
+        EXPECT_GT(slopeShine, 5 * ratio) << ratio;
+    }
+}
+
 TEST(CalendarPictures, GarlandIsTransparentAroundItsBranches)
 {
     const QImage &img = ui::picture(QStringLiteral("GARLAND"));

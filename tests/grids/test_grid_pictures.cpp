@@ -5,8 +5,10 @@
 
 #include <QColor>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -44,9 +46,9 @@ TEST_P(GridPicture, DrawnOnWhiteAtItsSize)
     // The corners are ground; the bottom-left one is what the symbols leave out.
     EXPECT_EQ(img.pixel(0, 0), qRgb(255, 255, 255));
     EXPECT_EQ(img.pixel(0, img.height() - 1), qRgb(255, 255, 255));
-    // Something is drawn, but not everywhere. The dot for times is small.
+    // Something is drawn, but not everywhere. The dot for times is the smallest.
     const int area = img.width() * img.height();
-    EXPECT_GT(inked(img), area / (GetParam().name == std::string("zrv") ? 40 : 12)) << GetParam().name;
+    EXPECT_GT(inked(img), area / (GetParam().name == std::string("zrv") ? 16 : 12)) << GetParam().name;
     EXPECT_LT(inked(img), area);
 }
 
@@ -68,6 +70,58 @@ bool repeatsSeamlessly(const QImage &tile)
         inside += diff({half - 1, i}, {half, i}) + diff({i, half - 1}, {i, half});
     }
     return seam <= inside * 2 + n;
+}
+
+// Whether a point of the picture can be reached from its top-left corner
+// through pale pixels (every channel at least `least`) alone, that is,
+// whether it runs into the white ground without an edge between.
+bool reachedThroughPale(const QImage &img, QPoint point, int least)
+{
+    const int w = img.width(), h = img.height();
+    auto pale = [&img, least](int x, int y) {
+        const QRgb p = img.pixel(x, y);
+        return qRed(p) >= least && qGreen(p) >= least && qBlue(p) >= least;
+    };
+    std::vector<char> seen(std::size_t(w * h), 0);
+    std::vector<QPoint> todo{{0, 0}};
+    seen[0] = 1;
+    while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint q = p + d;
+            if (q.x() < 0 || q.y() < 0 || q.x() >= w || q.y() >= h || seen[std::size_t(q.y() * w + q.x())] ||
+                !pale(q.x(), q.y()))
+                continue;
+            seen[std::size_t(q.y() * w + q.x())] = 1;
+            todo.push_back(q);
+        }
+    }
+    return seen[std::size_t(point.y() * w + point.x())] != 0;
+}
+
+// Mean lightness of the pixels that are not white.
+double inkLightness(const QImage &img)
+{
+    double sum = 0;
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != qRgb(255, 255, 255)) {
+                sum += img.pixelColor(x, y).lightness();
+                ++n;
+            }
+    return n ? sum / n : 0;
+}
+
+// The columns (or rows) of a picture that hold anything but white.
+bool lineIsWhite(const QImage &img, int index, bool column)
+{
+    const int n = column ? img.height() : img.width();
+    for (int i = 0; i < n; ++i)
+        if ((column ? img.pixel(index, i) : img.pixel(i, index)) != qRgb(255, 255, 255))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -108,6 +162,63 @@ TEST(GridPictures, DigitDiscsAreYellowWithARedShadowAndABlackDigit)
     }
 }
 
+// The two blue symbols of the cryptogram are told apart at a glance: the sun
+// is light and mostly air between its rays, the disc dark and solid.
+TEST(GridPictures, TheSunAndTheDiscAreToldApartAtAGlance)
+{
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QImage sun = ui::picture(QStringLiteral("zr3"), ratio);
+        const QImage disc = ui::picture(QStringLiteral("zr8"), ratio);
+        EXPECT_GT(inkLightness(sun) - inkLightness(disc), 50) << ratio;
+        EXPECT_LT(inked(sun), inked(disc) * 3 / 4) << ratio;
+        // Both blue.
+        for (const QImage *img : {&sun, &disc}) {
+            const QColor middle = img->pixelColor(img->width() / 2, img->height() / 2);
+            EXPECT_GT(middle.blue(), middle.red() + 40) << ratio;
+        }
+    }
+}
+
+// The dot for times is a sign beside the plus and minus, not a speck: at
+// least ten pixels across, as wide as two of their bars are thick.
+TEST(GridPictures, TheDotForTimesIsBigEnoughToReadAsASign)
+{
+    const QImage &dot = ui::picture(QStringLiteral("zrv"));
+    int across = 0;
+    for (int x = 0; x < dot.width(); ++x)
+        across += dot.pixel(x, dot.height() / 2) != qRgb(255, 255, 255);
+    EXPECT_GE(across, 10);
+    EXPECT_LE(across, 14);
+}
+
+// The lamp keeps its rays inside the picture: a white pixel at least
+// between every ray and the top, left and right edges, at every ratio.
+TEST(GridPictures, TheLampsRaysStayInsideThePicture)
+{
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        const QImage &lamp = ui::picture(QStringLiteral("LAMP"), ratio);
+        EXPECT_TRUE(lineIsWhite(lamp, 0, false)) << ratio;
+        EXPECT_TRUE(lineIsWhite(lamp, 0, true)) << ratio;
+        EXPECT_TRUE(lineIsWhite(lamp, lamp.width() - 1, true)) << ratio;
+    }
+}
+
+// The carrot's leaves stay inside the picture, and the beer's cream foam is
+// edged, so it does not run into the white ground.
+TEST(GridPictures, CarrotLeavesAndBeerFoamShowWhole)
+{
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QImage &carrot = ui::picture(QStringLiteral("14057"), ratio);
+        EXPECT_TRUE(lineIsWhite(carrot, 0, false)) << ratio;
+        EXPECT_TRUE(lineIsWhite(carrot, carrot.width() - 1, true)) << ratio;
+        const QImage &beer = ui::picture(QStringLiteral("14059"), ratio);
+        const QPoint foam(int(12 * ratio), int(9 * ratio));
+        const QColor c = beer.pixelColor(foam);
+        EXPECT_TRUE(c.red() >= 190 && c.green() >= 190 && c.blue() >= 190) << "the foam is pale cream, " << ratio;
+        EXPECT_FALSE(reachedThroughPale(beer, foam, 190)) << ratio;
+    }
+}
+
 TEST(GridPictures, OperatorSignsAreGrey)
 {
     for (const char *name : {"zrp", "zrm", "zrv", "zrg", "zrd"}) {
@@ -136,6 +247,65 @@ TEST(GridPictures, TheWoodTileIsPaleGrainThatRepeatsSeamlessly)
     EXPECT_LE(colours.size(), 256);
     EXPECT_GT(colours.size(), 8);
     EXPECT_TRUE(repeatsSeamlessly(wood));
+    // The grain runs along the tile: from pixel to pixel it changes far less
+    // along a row than down a column.
+    double along = 0, across = 0;
+    for (int y = 0; y + 1 < 96; ++y)
+        for (int x = 0; x + 1 < 96; ++x) {
+            const int here = wood.pixelColor(x, y).lightness();
+            along += std::abs(wood.pixelColor(x + 1, y).lightness() - here);
+            across += std::abs(wood.pixelColor(x, y + 1).lightness() - here);
+        }
+    EXPECT_LT(along * 2, across);
+}
+
+// The grain lines wave each their own way: where one line bends up, another
+// bends down or not at all, so the bends do not stack into columns that show
+// the tile's repeat. Every grain line is followed across the tile from the
+// dark rows of its first column (to the darkest of the three rows ahead in
+// each next column), and the lines' ups and downs are compared pairwise.
+TEST(GridPictures, TheWoodsGrainLinesWaveEachTheirOwnWay)
+{
+    const QImage &wood = ui::picture(QStringLiteral("HOLZ"));
+    auto lightness = [&wood](int x, int y) { return wood.pixelColor(x, (y % 96 + 96) % 96).lightness(); };
+    std::vector<std::vector<int>> lines;
+    for (int y0 = 0; y0 < 96; ++y0) {
+        if (lightness(0, y0) > lightness(0, y0 - 1) || lightness(0, y0) > lightness(0, y0 + 1))
+            continue;
+        std::vector<int> line{y0};
+        for (int x = 1; x < 96; ++x) {
+            int y = line.back();
+            for (int d : {-1, 1})
+                if (lightness(x, line.back() + d) < lightness(x, y))
+                    y = line.back() + d;
+            line.push_back(y);
+        }
+        lines.push_back(line);
+    }
+    ASSERT_GE(lines.size(), 6u);
+    // The correlation of two lines' heights across the tile.
+    auto correlation = [](const std::vector<int> &a, const std::vector<int> &b) {
+        double ma = 0, mb = 0;
+        for (std::size_t x = 0; x < a.size(); ++x) {
+            ma += a[x];
+            mb += b[x];
+        }
+        ma /= double(a.size());
+        mb /= double(b.size());
+        double ab = 0, aa = 0, bb = 0;
+        for (std::size_t x = 0; x < a.size(); ++x) {
+            ab += (a[x] - ma) * (b[x] - mb);
+            aa += (a[x] - ma) * (a[x] - ma);
+            bb += (b[x] - mb) * (b[x] - mb);
+        }
+        return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 1.0;
+    };
+    double sum = 0;
+    int pairs = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        for (std::size_t j = i + 1; j < lines.size(); ++j, ++pairs)
+            sum += correlation(lines[i], lines[j]);
+    EXPECT_LT(sum / pairs, 0.4);
 }
 
 // (Copies: a reference to one picture may not outlive the making of another.)

@@ -1,14 +1,20 @@
 // The moving puzzles' pictures at every screen density: the sliding blocks'
 // tiles and the store room's wall come at the ratio's size, keep their
 // bevels at the same logical width, and are drawn anew with the screen's
-// pixels rather than grown from the small picture.
+// pixels rather than grown from the small picture; the store room's elf
+// stands out from the white floor; the tile puzzle's scene comes drawn at
+// twice the resolution for a dense screen.
+#include "moving/upuzzle.h"
+#include "ui/canvas.h"
 #include "ui/pictures.h"
 
 #include <QColor>
+#include <QFile>
 #include <QImage>
 #include <QSet>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -44,6 +50,35 @@ bool drawnAtRatio(const QImage &img)
                 return true;
         }
     return false;
+}
+
+// Whether a logical point of the picture can be reached from its top-left
+// corner through pale pixels (every channel at least 235) alone, that is,
+// whether it runs into the white ground without an edge between.
+bool reachedThroughPale(const QImage &img, QPointF logical)
+{
+    const qreal r = img.devicePixelRatio();
+    const int w = img.width(), h = img.height();
+    auto pale = [&img](int x, int y) {
+        const QRgb p = img.pixel(x, y);
+        return qRed(p) >= 235 && qGreen(p) >= 235 && qBlue(p) >= 235;
+    };
+    std::vector<char> seen(std::size_t(w * h), 0);
+    std::vector<QPoint> todo{{0, 0}};
+    seen[0] = 1;
+    while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint q = p + d;
+            if (q.x() < 0 || q.y() < 0 || q.x() >= w || q.y() >= h || seen[std::size_t(q.y() * w + q.x())] ||
+                !pale(q.x(), q.y()))
+                continue;
+            seen[std::size_t(q.y() * w + q.x())] = 1;
+            todo.push_back(q);
+        }
+    }
+    return seen[std::size_t(int(logical.y() * r) * w + int(logical.x() * r))] != 0;
 }
 
 } // namespace
@@ -116,5 +151,120 @@ TEST(MovingPictures, StoreWallIsBlueIceWithLightAndDarkEdgesAtEveryRatio)
         if (r >= 2) {
             EXPECT_TRUE(drawnAtRatio(img)) << what;
         }
+    }
+}
+
+// The elf of the store room: a hard silhouette, so the figure on white and
+// the figure on the grey place differ only in their ground and no pale or
+// grey ring shows round him; his white fur (the cap's brim and pompom) is
+// edged, so it does not run into the white floor; the pompom lies whole
+// inside the picture.
+TEST(MovingPictures, StoreElfStandsOutFromTheWhiteFloor)
+{
+    const QRgb white = qRgb(255, 255, 255), grey = qRgb(128, 128, 128);
+    for (const qreal r : {1.0, 2.0}) {
+        const std::string what = "ratio " + std::to_string(r);
+        const QImage onWhite = ui::atRatio(ui::picture(3778), r).convertToFormat(QImage::Format_RGB32);
+        const QImage onGrey = ui::atRatio(ui::picture(3780), r).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(onWhite.size(), onGrey.size()) << what;
+        int figure = 0;
+        for (int y = 0; y < onWhite.height(); ++y)
+            for (int x = 0; x < onWhite.width(); ++x) {
+                // Ground in one is ground in the other; the figure (his
+                // white eyes too) is the same pixel for pixel.
+                const QRgb expected = onGrey.pixel(x, y) == grey ? white : onGrey.pixel(x, y);
+                ASSERT_EQ(onWhite.pixel(x, y), expected) << what << " at " << x << "," << y;
+                figure += onGrey.pixel(x, y) != grey;
+            }
+        EXPECT_GT(figure, 400 * r * r) << what;
+        // The brim and the pompom are white fur, closed off from the floor.
+        for (const QPointF fur : {QPointF(16, 9.9), QPointF(24, 3.6)}) {
+            const QRgb p = onWhite.pixel(int(fur.x() * r), int(fur.y() * r));
+            EXPECT_TRUE(qRed(p) >= 235 && qGreen(p) >= 235 && qBlue(p) >= 235) << what;
+            EXPECT_FALSE(reachedThroughPale(onWhite, fur)) << what << " fur at " << fur.x() << "," << fur.y();
+        }
+        // Nothing of the figure is cut by the top edge.
+        for (int x = 0; x < onWhite.width(); ++x)
+            EXPECT_EQ(onWhite.pixel(x, 0), white) << what << " at " << x;
+    }
+}
+
+namespace {
+// Mean difference per channel between a small picture and a dense one of
+// twice its size brought down by averaging each 2 x 2 block.
+double meanDifferenceToHalf(const QImage &small, const QImage &dense)
+{
+    double sum = 0;
+    for (int y = 0; y < small.height(); ++y)
+        for (int x = 0; x < small.width(); ++x) {
+            int rgb[3] = {0, 0, 0};
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const QRgb c = dense.pixel(2 * x + dx, 2 * y + dy);
+                    rgb[0] += qRed(c);
+                    rgb[1] += qGreen(c);
+                    rgb[2] += qBlue(c);
+                }
+            const QRgb s = small.pixel(x, y);
+            sum += std::abs(rgb[0] / 4.0 - qRed(s)) + std::abs(rgb[1] / 4.0 - qGreen(s)) + std::abs(rgb[2] / 4.0 - qBlue(s));
+        }
+    return sum / (small.width() * small.height() * 3);
+}
+} // namespace
+
+// The tile puzzle's scene comes as a second file drawn at twice the
+// resolution: a dense screen gets it as it is at 2 and brought down at 1.25
+// and 1.5; it shows the same scene as the small picture, not that picture
+// grown.
+TEST(MovingPictures, TheTileSceneComesDrawnAtTwiceTheResolution)
+{
+    const QImage plain = ui::picture(QStringLiteral("WEIH"));
+    ASSERT_EQ(plain.size(), QSize(640, 480));
+    QFile file(QStringLiteral(":/pictures/weih@2x.jpg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QImage fromFile = ui::decodeJpeg(file.readAll());
+    ASSERT_EQ(fromFile.size(), QSize(1280, 960));
+
+    const QImage dense = ui::picture(QStringLiteral("WEIH"), 2.0);
+    EXPECT_DOUBLE_EQ(dense.devicePixelRatio(), 2.0);
+    EXPECT_EQ(dense.convertToFormat(QImage::Format_RGB32), fromFile.convertToFormat(QImage::Format_RGB32));
+    EXPECT_LT(meanDifferenceToHalf(plain, dense), 6.0);
+    int grown = 0;
+    for (int y = 0; y < dense.height(); ++y)
+        for (int x = 0; x < dense.width(); ++x)
+            grown += dense.pixel(x, y) == plain.pixel(x / 2, y / 2);
+    EXPECT_LT(grown, dense.width() * dense.height() / 5) << "the small picture grown";
+    for (const qreal r : {1.25, 1.5}) {
+        const QImage &img = ui::picture(QStringLiteral("WEIH"), r);
+        EXPECT_DOUBLE_EQ(img.devicePixelRatio(), r);
+        EXPECT_EQ(img.size(), QSize(int(std::ceil(640 * r)), int(std::ceil(480 * r))));
+    }
+}
+
+// On a surface of ratio 2 the puzzle cuts its tiles from the dense scene
+// though it hands the small picture around: each tile shows the dense
+// picture's square at the place the tile is dealt to.
+TEST(MovingPictures, TheTilePuzzleCutsItsTilesFromTheDenseSceneOnADenseSurface)
+{
+    const QImage plain = ui::picture(QStringLiteral("WEIH"));
+    const QImage dense = ui::picture(QStringLiteral("WEIH"), 2.0).convertToFormat(QImage::Format_RGB32);
+    TilePuzzle tiles;
+    std::array<int, TilePuzzle::kTiles> list{};
+    for (int i = 0; i < TilePuzzle::kTiles; ++i)
+        list[std::size_t(i)] = TilePuzzle::kTiles - i; // every piece away from home
+    tiles.deal(list);
+    QImage surface = ui::makeBitmap(640, 480, 2.0);
+    {
+        ui::Canvas c(surface);
+        paintTiles(c, tiles, plain);
+    }
+    surface = surface.convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(surface.size(), QSize(1280, 960));
+    for (const QPoint piece : {QPoint(1, 1), QPoint(4, 3), QPoint(8, 6)}) {
+        const QPoint from = TilePuzzle::squareOf(TilePuzzle::homeOf(piece.x(), piece.y())) * 2;
+        const QPoint to = TilePuzzle::squareOf(tiles.position(piece.x(), piece.y())) * 2;
+        ASSERT_NE(from, to);
+        EXPECT_EQ(surface.copy(QRect(to, QSize(160, 160))), dense.copy(QRect(from, QSize(160, 160))))
+            << "piece " << piece.x() << "," << piece.y();
     }
 }

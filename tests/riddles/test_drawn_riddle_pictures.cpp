@@ -166,4 +166,52 @@ TEST_P(TreasureChestPicture, HasNoWhiteInsideTheChest)
 INSTANTIATE_TEST_SUITE_P(Ratios, TreasureChestPicture, ::testing::ValuesIn(kRatios),
                          [](const auto &info) { return "at_" + ratioName(info.param); });
 
+// The bee's flight path over the honey cake is a trail of short dashes that
+// read at the picture's size: above the cake and left of the bee, every
+// patch of the trail's grey holds a few pixels, none is a stray pixel.
+class CakeTrail : public ::testing::TestWithParam<qreal> {};
+
+TEST_P(CakeTrail, TheBeesTrailIsDashesNotStrayPixels)
+{
+    const QImage &img = ui::picture(QStringLiteral("KUCHEN"), GetParam());
+    const qreal r = img.devicePixelRatio();
+    const QRect area(QPoint(int(20 * r), 0), QPoint(int(60 * r) - 1, int(30 * r) - 1));
+    auto trail = [&img](QPoint p) {
+        const QColor c = img.pixelColor(p);
+        return c.rgb() != qRgb(255, 255, 255) && std::abs(c.red() - c.blue()) < 40 && c.lightness() < 235;
+    };
+    std::vector<char> seen(std::size_t(img.width() * img.height()), 0);
+    int patches = 0, dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (seen[std::size_t(y * img.width() + x)] || !trail({x, y}))
+                continue;
+            // One patch: the trail's pixels touching this one, corners too.
+            int size = 0;
+            std::vector<QPoint> todo{{x, y}};
+            seen[std::size_t(y * img.width() + x)] = 1;
+            while (!todo.empty()) {
+                const QPoint p = todo.back();
+                todo.pop_back();
+                ++size;
+                dark += img.pixelColor(p).lightness() < 170;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint q = p + QPoint(dx, dy);
+                        if (!area.contains(q) || seen[std::size_t(q.y() * img.width() + q.x())] || !trail(q))
+                            continue;
+                        seen[std::size_t(q.y() * img.width() + q.x())] = 1;
+                        todo.push_back(q);
+                    }
+            }
+            ++patches;
+            EXPECT_GE(size, 3 * r * r) << "a patch of " << size << " at " << x << "," << y;
+        }
+    EXPECT_GE(patches, 6);
+    EXPECT_GE(dark, 30 * r * r);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, CakeTrail, ::testing::ValuesIn(kRatios),
+                         [](const auto &info) { return "at_" + ratioName(info.param); });
+
 } // namespace

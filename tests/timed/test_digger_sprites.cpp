@@ -121,6 +121,23 @@ TEST(DiggerSprites, EverySpriteAtEveryRatioIsAnOpaqueSquareOnItsGround)
     }
 }
 
+// The elf's legs and shoes show on the black board: his lower four rows
+// (the ends of the legs, the shoes with their curled toes) hold plenty of
+// bright pixels, not dark red that melts into the black.
+TEST(DiggerSprites, TheElfsLegsAndShoesShowOnTheBlackBoard)
+{
+    for (qreal ratio : {1.0, 2.0}) {
+        const QImage img = sprite(4401, ratio);
+        int bright = 0;
+        for (int y = int(28 * ratio); y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                bright += 0.3 * c.red() + 0.59 * c.green() + 0.11 * c.blue() >= 70;
+            }
+        EXPECT_GE(bright, 24 * ratio * ratio) << ratio;
+    }
+}
+
 TEST(DiggerSprites, PixelArtKeepsToTheSixteenColoursAtEveryRatio)
 {
     for (const Sprite &s : kSprites) {

@@ -17,10 +17,13 @@
 // It encodes at the JPEG quality whose file comes nearest to 88 458 bytes,
 // reads the file back and fails (exit code 1) when it is not a 640 x 480
 // baseline JPEG of three components or when two of its 48 tiles look alike
-// (mean colour difference per pixel below 6 of 255). It leaves
-// /tmp/weihnachtsbild.png, the picture as read back, for a look. The random
-// parts (stars, snowflakes) come from a fixed seed, so a run gives the same
-// picture again.
+// (mean colour difference per pixel below 6 of 255). It also writes
+// weih@2x.jpg, the same scene drawn at twice the resolution (1280 x 960, same
+// quality) for dense screens, and fails when that one, brought down to the
+// small size, differs from the small picture by a mean above 6. It leaves
+// /tmp/weihnachtsbild.png and /tmp/weihnachtsbild@2x.png, the pictures as
+// read back, for a look. The random parts (stars, snowflakes) come from a
+// fixed seed, so a run gives the same pictures again.
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -45,6 +48,9 @@ constexpr int kHeight = 480;
 constexpr int kTile = 80;
 constexpr long kWantedBytes = 88458;
 constexpr double kLeastTileDifference = 6.0;
+// The dense picture brought down to the small one's size may differ from it by
+// the smoothing of edges and the JPEG's rounding, not by a shape out of place.
+constexpr double kMostDenseDifference = 6.0;
 
 const QColor kSkyTop(6, 10, 38);
 const QColor kSkyMiddle(18, 34, 88);
@@ -731,10 +737,14 @@ void drawSnowfall(QPainter &p, QRandomGenerator &rng)
     }
 }
 
-QImage drawScene()
+// The scene at a pixel ratio: the painter works in the 640 x 480 pixels of the
+// small picture whatever the ratio, and the random parts come from the same
+// seed, so every shape lands at the same place, drawn with the finer pixels.
+QImage drawScene(int ratio)
 {
     QRandomGenerator rng(2412);
-    QImage img(kWidth, kHeight, QImage::Format_RGB32);
+    QImage img(kWidth * ratio, kHeight * ratio, QImage::Format_RGB32);
+    img.setDevicePixelRatio(ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -760,6 +770,7 @@ QImage drawScene()
     drawSnowman(p);
     drawSnowfall(p, rng);
     p.end();
+    img.setDevicePixelRatio(1); // the file holds plain pixels
     return img;
 }
 
@@ -836,13 +847,45 @@ double tileDifference(const QImage &img, int a, int b)
     return double(sum) / (kTile * kTile * 3);
 }
 
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    std::FILE *f = std::fopen(path.toLocal8Bit().constData(), "wb");
+    const bool ok = f && std::fwrite(data.constData(), 1, size_t(data.size()), f) == size_t(data.size());
+    if (f)
+        std::fclose(f);
+    if (!ok)
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return ok;
+}
+
+// Mean colour difference per pixel and channel between the small picture and
+// the dense one brought down to its size by averaging each 2 x 2 block.
+double denseDifference(const QImage &small, const QImage &dense)
+{
+    long sum = 0;
+    for (int y = 0; y < small.height(); ++y)
+        for (int x = 0; x < small.width(); ++x) {
+            int r = 0, g = 0, b = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const QRgb c = dense.pixel(2 * x + dx, 2 * y + dy);
+                    r += qRed(c);
+                    g += qGreen(c);
+                    b += qBlue(c);
+                }
+            const QRgb s = small.pixel(x, y);
+            sum += std::abs(r / 4 - qRed(s)) + std::abs(g / 4 - qGreen(s)) + std::abs(b / 4 - qBlue(s));
+        }
+    return double(sum) / (small.width() * small.height() * 3);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv); // fonts for the greeting
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    const QImage scene = drawScene();
+    const QImage scene = drawScene(1);
 
     QByteArray best;
     int bestQuality = 0;
@@ -854,13 +897,17 @@ int main(int argc, char **argv)
         }
     }
     const QString path = dir + QStringLiteral("/weih.jpg");
-    std::FILE *f = std::fopen(path.toLocal8Bit().constData(), "wb");
-    if (!f || std::fwrite(best.constData(), 1, size_t(best.size()), f) != size_t(best.size())) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    if (!writeFile(path, best))
         return 2;
-    }
-    std::fclose(f);
     std::printf("wrote %s: %lld bytes at quality %d\n", qPrintable(path), static_cast<long long>(best.size()), bestQuality);
+
+    // The same scene drawn at twice the resolution for dense screens, at the
+    // same quality.
+    const QByteArray dense = encodeJpeg(drawScene(2), bestQuality);
+    const QString densePath = dir + QStringLiteral("/weih@2x.jpg");
+    if (!writeFile(densePath, dense))
+        return 2;
+    std::printf("wrote %s: %lld bytes\n", qPrintable(densePath), static_cast<long long>(dense.size()));
 
     const Decoded back = decodeJpeg(best);
     back.image.save(QStringLiteral("/tmp/weihnachtsbild.png"));
@@ -881,6 +928,19 @@ int main(int argc, char **argv)
     std::printf("most alike tiles: positions %d and %d, mean difference %.1f\n", la + 1, lb + 1, least);
     if (least < kLeastTileDifference) {
         std::fprintf(stderr, "two tiles look alike\n");
+        ok = false;
+    }
+
+    const Decoded denseBack = decodeJpeg(dense);
+    denseBack.image.save(QStringLiteral("/tmp/weihnachtsbild@2x.png"));
+    if (denseBack.image.size() != QSize(2 * kWidth, 2 * kHeight) || denseBack.components != 3 || denseBack.progressive) {
+        std::fprintf(stderr, "the dense picture is not a 1280 x 960 baseline JPEG of three components\n");
+        ok = false;
+    }
+    const double apart = denseDifference(back.image, denseBack.image);
+    std::printf("dense picture brought down differs from the small one by a mean of %.1f\n", apart);
+    if (apart > kMostDenseDifference) {
+        std::fprintf(stderr, "the dense picture shows another scene\n");
         ok = false;
     }
     return ok ? 0 : 1;

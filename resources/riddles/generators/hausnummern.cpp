@@ -44,9 +44,10 @@ constexpr int kHeight = 193;
 constexpr int kCentres[5] = {20, 60, 100, 140, 180};
 constexpr double kPlateWidth = 82;
 constexpr double kPlateHeight = 26; // the last plate just fits above the bottom edge
-// The box the numerals are fitted into, inside the white rim.
+// The box the numerals are fitted into, inside the white rim: wide numerals
+// keep a clear gap to the screws.
 constexpr double kDigitsHeight = 15;
-constexpr double kDigitsWidth = 52;
+constexpr double kDigitsWidth = 44;
 
 const QColor kEnamel(22, 62, 150);
 const QColor kEnamelLight(52, 102, 196);
@@ -86,20 +87,27 @@ QPainterPath fitted(const QPainterPath &path, QPointF centre)
     return t.map(path);
 }
 
-// A Maya zero: a shell, drawn as a lens with ribs fanning out across it.
+// A Maya zero: a shell, drawn as a white lens with a dark lip along its
+// lower edge and dark ribs fanning up from it, big enough to read as a shell.
 void drawShell(QPainter &p, QPointF c, double w, double h)
 {
     QPainterPath shell;
-    shell.moveTo(c.x() - w / 2, c.y() + h * 0.1);
-    shell.cubicTo(c.x() - w / 2, c.y() - h * 0.7, c.x() + w / 2, c.y() - h * 0.7, c.x() + w / 2, c.y() + h * 0.1);
-    shell.cubicTo(c.x() + w / 3, c.y() + h * 0.6, c.x() - w / 3, c.y() + h * 0.6, c.x() - w / 2, c.y() + h * 0.1);
+    shell.moveTo(c.x() - w / 2, c.y() + h * 0.15);
+    shell.cubicTo(c.x() - w * 0.45, c.y() - h * 0.75, c.x() + w * 0.45, c.y() - h * 0.75, c.x() + w / 2,
+                  c.y() + h * 0.15);
+    shell.cubicTo(c.x() + w * 0.3, c.y() + h * 0.62, c.x() - w * 0.3, c.y() + h * 0.62, c.x() - w / 2,
+                  c.y() + h * 0.15);
     p.setPen(Qt::NoPen);
     p.setBrush(kWhite);
     p.drawPath(shell);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kEnamel, 1.0, Qt::SolidLine, Qt::RoundCap));
-    for (double f : {-0.26, 0.0, 0.26})
-        p.drawLine(QPointF(c.x() + f * w, c.y() - h * 0.3), QPointF(c.x() + f * w * 0.45, c.y() + h * 0.3));
+    p.setPen(QPen(kEnamel, 1.1, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath lip;
+    lip.moveTo(c.x() - w * 0.32, c.y() + h * 0.2);
+    lip.quadTo(c.x(), c.y() + h * 0.42, c.x() + w * 0.32, c.y() + h * 0.2);
+    p.drawPath(lip);
+    for (double f : {-0.22, 0.0, 0.22})
+        p.drawLine(QPointF(c.x() + f * w * 0.55, c.y() + h * 0.22), QPointF(c.x() + f * w, c.y() - h * 0.28));
 }
 
 // Maya 80 = 4 x 20 + 0: the twenties place on top (four dots in a row), the
@@ -108,11 +116,11 @@ void drawMaya80(QPainter &p, QPointF centre)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(kWhite);
-    const double dot = 2.3; // radius
-    const double pitch = 6.4;
+    const double dot = 2.2; // radius
+    const double pitch = 6.2;
     for (int i = 0; i < 4; ++i)
-        p.drawEllipse(QPointF(centre.x() + (i - 1.5) * pitch, centre.y() - 4.6), dot, dot);
-    drawShell(p, QPointF(centre.x(), centre.y() + 4.6), 20, 9);
+        p.drawEllipse(QPointF(centre.x() + (i - 1.5) * pitch, centre.y() - 6.2), dot, dot);
+    drawShell(p, QPointF(centre.x(), centre.y() + 4.0), 24, 10.5);
 }
 
 void drawPlate(QPainter &p, int centreY, const Plate &plate, bool &ok)
