@@ -67,13 +67,14 @@ double shareUnlikeGrown(const QImage &plain, const QImage &dense)
     return double(unlike) / double(b.width() * b.height());
 }
 
-// The photographs are the only pictures that come at one size.
-bool isPhotograph(const QString &name) { return name == QLatin1String("weih") || name == QLatin1String("wunschbild"); }
+// The stereogram is the only picture that comes at one size: door 24's scene
+// comes drawn at twice the resolution too.
+bool isPhotograph(const QString &name) { return name == QLatin1String("wunschbild"); }
 
 class DenseScreen : public ::testing::TestWithParam<int> {};
 
 // Shows the window at ratio 2 and checks it; `exempt` tells which drawn
-// images may come at one size (the photographs and what is cut from them).
+// images may come at one size (the stereogram).
 void checkAtDensity(QWidget *w, const std::string &what, const std::function<bool(const QImage &)> &exempt)
 {
     std::vector<QString> grown;
@@ -152,9 +153,8 @@ TEST_P(DenseScreen, WindowIsDrawnAtTheScreensDensity)
     testing_support::MessageRecorder messages;
     testing_support::NoPauses pauses;
     std::unique_ptr<QDialog> w(createDoorWindow(door));
-    // Door 24 cuts its tiles from the photograph.
     checkAtDensity(w.get(), "door " + std::to_string(door),
-                   [door](const QImage &img) { return door == 24 || isPhotograph(ui::pictureName(img)); });
+                   [](const QImage &img) { return isPhotograph(ui::pictureName(img)); });
     w->close();
 }
 
