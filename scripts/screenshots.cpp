@@ -3,9 +3,9 @@
 // Usage: knobel_screenshots OUTPUT_DIR [DOOR...]
 // With doors given, only those windows are rendered (0 is the calendar). On
 // a denser screen (QT_SCALE_FACTOR=2) the files are named "...@2x.png".
-// The clock stands still at one time of day, so every shuffle and every
-// random level comes out the same on every run: the files change only when
-// the program draws something else.
+// The clocks stand still and a window's timers are stopped once it shows, so
+// every shuffle, every random level and every animation comes out the same
+// on every run: the files change only when the program draws something else.
 #include "app/doors.h"
 #include "app/uergebnis.h"
 #include "app/ukalender2.h"
@@ -16,12 +16,16 @@
 #include <QDialog>
 #include <QDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 namespace {
 void save(QWidget *w, const QString &path)
 {
     w->show();
+    // Time stands still in a picture: no tick moves a monster or a clock.
+    for (QTimer *timer : w->findChildren<QTimer *>())
+        timer->stop();
     (void)QTest::qWaitForWindowExposed(w);
     QTest::qWait(150);
     w->grab().save(path);
@@ -40,6 +44,7 @@ int main(int argc, char **argv)
     ui::Clock still;
     still.utcTimeOfDay = [] { return QTime(8, 15, 30, 250); };
     still.localTime = [] { return QTime(9, 15, 30, 250); };
+    still.monotonicMs = [] { return qint64(1000000); };
     ui::setClock(still);
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QList<int> doors;
