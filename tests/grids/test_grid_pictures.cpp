@@ -1,5 +1,6 @@
 // The pictures of the number pyramid, the food decoding and the cryptogram:
 // their sizes, white grounds, numbers and what each puzzle relies on.
+#include "testsupport.h"
 #include "ui/canvas.h"
 #include "ui/pictures.h"
 
@@ -70,34 +71,6 @@ bool repeatsSeamlessly(const QImage &tile)
         inside += diff({half - 1, i}, {half, i}) + diff({i, half - 1}, {i, half});
     }
     return seam <= inside * 2 + n;
-}
-
-// Whether a point of the picture can be reached from its top-left corner
-// through pale pixels (every channel at least `least`) alone, that is,
-// whether it runs into the white ground without an edge between.
-bool reachedThroughPale(const QImage &img, QPoint point, int least)
-{
-    const int w = img.width(), h = img.height();
-    auto pale = [&img, least](int x, int y) {
-        const QRgb p = img.pixel(x, y);
-        return qRed(p) >= least && qGreen(p) >= least && qBlue(p) >= least;
-    };
-    std::vector<char> seen(std::size_t(w * h), 0);
-    std::vector<QPoint> todo{{0, 0}};
-    seen[0] = 1;
-    while (!todo.empty()) {
-        const QPoint p = todo.back();
-        todo.pop_back();
-        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-            const QPoint q = p + d;
-            if (q.x() < 0 || q.y() < 0 || q.x() >= w || q.y() >= h || seen[std::size_t(q.y() * w + q.x())] ||
-                !pale(q.x(), q.y()))
-                continue;
-            seen[std::size_t(q.y() * w + q.x())] = 1;
-            todo.push_back(q);
-        }
-    }
-    return seen[std::size_t(point.y() * w + point.x())] != 0;
 }
 
 // Mean lightness of the pixels that are not white.
@@ -215,7 +188,7 @@ TEST(GridPictures, CarrotLeavesAndBeerFoamShowWhole)
         const QPoint foam(int(12 * ratio), int(9 * ratio));
         const QColor c = beer.pixelColor(foam);
         EXPECT_TRUE(c.red() >= 190 && c.green() >= 190 && c.blue() >= 190) << "the foam is pale cream, " << ratio;
-        EXPECT_FALSE(reachedThroughPale(beer, foam, 190)) << ratio;
+        EXPECT_FALSE(testing_support::reachedThroughPale(beer, foam, 190)) << ratio;
     }
 }
 

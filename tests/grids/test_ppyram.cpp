@@ -329,8 +329,9 @@ TEST(PyramidWindow, AScreenReaderNamesEveryFieldByItsRowAndPlace)
         ui::TAlignEdit *f = field(o.window.get(), i);
         EXPECT_EQ(nameOf(f), QString::fromLatin1(names[i])) << "ce" << i;
         // The field of that name stands where it says: its row's fields left to right.
-        if (i > 0 && names[i][6] == names[i - 1][6])
+        if (i > 0 && names[i][6] == names[i - 1][6]) {
             EXPECT_GT(f->x(), field(o.window.get(), i - 1)->x()) << "ce" << i;
+        }
     }
     EXPECT_EQ(nameOf(o.window->findChild<ui::PaintBox *>("PB1")), QStringLiteral("Zahlenpyramide"));
     EXPECT_EQ(nameOf(o.window->findChild<QPushButton *>("D1")), QStringLiteral("Neue Aufgabe"));

@@ -4,6 +4,7 @@
 // pixels rather than grown from the small picture; the store room's elf
 // stands out from the white floor; the tile puzzle's scene comes drawn at
 // twice the resolution for a dense screen.
+#include "testsupport.h"
 #include "moving/upuzzle.h"
 #include "ui/canvas.h"
 #include "ui/pictures.h"
@@ -52,33 +53,12 @@ bool drawnAtRatio(const QImage &img)
     return false;
 }
 
-// Whether a logical point of the picture can be reached from its top-left
-// corner through pale pixels (every channel at least 235) alone, that is,
-// whether it runs into the white ground without an edge between.
+// Whether a logical point of the picture runs into the white ground (every
+// channel at least 235) without an edge between.
 bool reachedThroughPale(const QImage &img, QPointF logical)
 {
     const qreal r = img.devicePixelRatio();
-    const int w = img.width(), h = img.height();
-    auto pale = [&img](int x, int y) {
-        const QRgb p = img.pixel(x, y);
-        return qRed(p) >= 235 && qGreen(p) >= 235 && qBlue(p) >= 235;
-    };
-    std::vector<char> seen(std::size_t(w * h), 0);
-    std::vector<QPoint> todo{{0, 0}};
-    seen[0] = 1;
-    while (!todo.empty()) {
-        const QPoint p = todo.back();
-        todo.pop_back();
-        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-            const QPoint q = p + d;
-            if (q.x() < 0 || q.y() < 0 || q.x() >= w || q.y() >= h || seen[std::size_t(q.y() * w + q.x())] ||
-                !pale(q.x(), q.y()))
-                continue;
-            seen[std::size_t(q.y() * w + q.x())] = 1;
-            todo.push_back(q);
-        }
-    }
-    return seen[std::size_t(int(logical.y() * r) * w + int(logical.x() * r))] != 0;
+    return testing_support::reachedThroughPale(img, QPoint(int(logical.x() * r), int(logical.y() * r)), 235);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <vector>
 
 namespace testing_support {
 
@@ -43,6 +44,31 @@ QImage grab(QWidget *w)
 }
 
 ui::TColor pixelAt(const QImage &img, int x, int y) { return ui::fromRgb(img.pixel(x, y)); }
+
+bool reachedThroughPale(const QImage &img, QPoint pixel, int least)
+{
+    const int w = img.width(), h = img.height();
+    auto pale = [&img, least](int x, int y) {
+        const QRgb p = img.pixel(x, y);
+        return qRed(p) >= least && qGreen(p) >= least && qBlue(p) >= least;
+    };
+    std::vector<char> seen(std::size_t(w * h), 0);
+    std::vector<QPoint> todo{{0, 0}};
+    seen[0] = 1;
+    while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint q = p + d;
+            if (q.x() < 0 || q.y() < 0 || q.x() >= w || q.y() >= h || seen[std::size_t(q.y() * w + q.x())] ||
+                !pale(q.x(), q.y()))
+                continue;
+            seen[std::size_t(q.y() * w + q.x())] = 1;
+            todo.push_back(q);
+        }
+    }
+    return seen[std::size_t(pixel.y() * w + pixel.x())] != 0;
+}
 
 void showAndWait(QWidget *w)
 {

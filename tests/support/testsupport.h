@@ -51,6 +51,11 @@ private:
 QImage grab(QWidget *w);
 ui::TColor pixelAt(const QImage &img, int x, int y);
 
+// Whether a pixel of the picture can be reached from its top-left corner
+// through pale pixels (every channel at least `least`) alone, that is,
+// whether it runs into the white ground without an edge between.
+bool reachedThroughPale(const QImage &img, QPoint pixel, int least);
+
 // Shows a window and waits until it is exposed.
 void showAndWait(QWidget *w);
 
