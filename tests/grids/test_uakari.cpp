@@ -92,14 +92,7 @@ protected:
     // Arrows until the cursor stands on cell (c, r); the first arrow shows it.
     void cursorTo(int c, int r)
     {
-        ui::BoardCursor *cursor = w->cursor();
-        if (!cursor->isShown())
-            key(Qt::Key_Right);
-        while (cursor->column() != c || cursor->row() != r) {
-            const int column = cursor->column(), row = cursor->row();
-            key(column < c ? Qt::Key_Right : column > c ? Qt::Key_Left : row < r ? Qt::Key_Down : Qt::Key_Up);
-            ASSERT_TRUE(cursor->column() != column || cursor->row() != row) << "the cursor is stuck";
-        }
+        testing_support::arrowsTo(*w->cursor(), {c, r}, [](Qt::Key k) { key(k); });
     }
 
     QList<QPoint> solutionCells() const

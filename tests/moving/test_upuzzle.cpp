@@ -152,16 +152,7 @@ protected:
     // taken goes along.
     void cursorTo(QPoint cell)
     {
-        if (!window->cursor()->isShown())
-            key(Qt::Key_Right);
-        while (cursorAt().x() < cell.x())
-            key(Qt::Key_Right);
-        while (cursorAt().x() > cell.x())
-            key(Qt::Key_Left);
-        while (cursorAt().y() < cell.y())
-            key(Qt::Key_Down);
-        while (cursorAt().y() > cell.y())
-            key(Qt::Key_Up);
+        testing_support::arrowsTo(*window->cursor(), cell, [this](Qt::Key k) { key(k); });
     }
     // Takes the tile at one position with Space, carries it by arrows and
     // drops it with Space at another.

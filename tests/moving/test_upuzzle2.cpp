@@ -65,16 +65,7 @@ protected:
     // Arrows to a cell; the first arrow only shows the cursor.
     void cursorTo(QPoint cell)
     {
-        if (!window->cursor()->isShown())
-            key(Qt::Key_Right);
-        while (cursorAt().x() < cell.x())
-            key(Qt::Key_Right);
-        while (cursorAt().x() > cell.x())
-            key(Qt::Key_Left);
-        while (cursorAt().y() < cell.y())
-            key(Qt::Key_Down);
-        while (cursorAt().y() > cell.y())
-            key(Qt::Key_Up);
+        testing_support::arrowsTo(*window->cursor(), cell, [this](Qt::Key k) { key(k); });
     }
     static Qt::Key arrow(BlockTray::Direction d)
     {

@@ -1,7 +1,10 @@
 #include "testsupport.h"
 
+#include "ui/boardcursor.h"
+
 #include <QApplication>
 #include <QTest>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace testing_support {
@@ -44,6 +47,23 @@ QImage grab(QWidget *w)
 }
 
 ui::TColor pixelAt(const QImage &img, int x, int y) { return ui::fromRgb(img.pixel(x, y)); }
+
+void arrowsTo(const ui::BoardCursor &cursor, QPoint cell, const std::function<void(Qt::Key)> &key)
+{
+    if (!cursor.isShown())
+        key(Qt::Key_Right);
+    while (cursor.column() != cell.x() || cursor.row() != cell.y()) {
+        const int column = cursor.column(), row = cursor.row();
+        key(column < cell.x()   ? Qt::Key_Right
+            : column > cell.x() ? Qt::Key_Left
+            : row < cell.y()    ? Qt::Key_Down
+                                : Qt::Key_Up);
+        if (cursor.column() == column && cursor.row() == row) {
+            ADD_FAILURE() << "the cursor is stuck at column " << column << ", row " << row;
+            return;
+        }
+    }
+}
 
 bool reachedThroughPale(const QImage &img, QPoint pixel, int least)
 {

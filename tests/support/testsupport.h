@@ -7,6 +7,11 @@
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
+
+namespace ui {
+class BoardCursor;
+}
 
 namespace testing_support {
 
@@ -55,6 +60,10 @@ ui::TColor pixelAt(const QImage &img, int x, int y);
 // through pale pixels (every channel at least `least`) alone, that is,
 // whether it runs into the white ground without an edge between.
 bool reachedThroughPale(const QImage &img, QPoint pixel, int least);
+
+// Walks a board's keyboard cursor to a cell with arrow keys sent by `key`;
+// the first arrow only shows the cursor.
+void arrowsTo(const ui::BoardCursor &cursor, QPoint cell, const std::function<void(Qt::Key)> &key);
 
 // Shows a window and waits until it is exposed.
 void showAndWait(QWidget *w);

@@ -81,17 +81,7 @@ protected:
     // Arrows until the cursor stands on a circle (the first one only shows it).
     void arrowsTo(int column, int row)
     {
-        ui::BoardCursor *cursor = window->cursor();
-        if (!cursor->isShown())
-            key(Qt::Key_Up);
-        while (cursor->column() < column)
-            key(Qt::Key_Right);
-        while (cursor->column() > column)
-            key(Qt::Key_Left);
-        while (cursor->row() < row)
-            key(Qt::Key_Down);
-        while (cursor->row() > row)
-            key(Qt::Key_Up);
+        testing_support::arrowsTo(*window->cursor(), {column, row}, [this](Qt::Key k) { key(k); });
     }
 
     QPoint changedCell() const

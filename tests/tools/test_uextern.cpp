@@ -82,18 +82,7 @@ protected:
     // the first arrow only shows the cursor.
     void arrowsTo(int column, int row)
     {
-        ui::BoardCursor *cursor = window->cursor();
-        const int cardRow = PunchCard::cardRow(row);
-        if (!cursor->isShown())
-            key(Qt::Key_Right);
-        while (cursor->column() < column)
-            key(Qt::Key_Right);
-        while (cursor->column() > column)
-            key(Qt::Key_Left);
-        while (cursor->row() < cardRow)
-            key(Qt::Key_Down);
-        while (cursor->row() > cardRow)
-            key(Qt::Key_Up);
+        testing_support::arrowsTo(*window->cursor(), {column, PunchCard::cardRow(row)}, [this](Qt::Key k) { key(k); });
     }
 
     bool punchedAt(int column, int row)
