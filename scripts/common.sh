@@ -24,7 +24,16 @@ install_packages() {
 # CMake by themselves when a CMakeLists.txt changes. A folder made by another
 # generator is made anew.
 configure() {
-    local dir=$ROOT/$1; shift
+    local dir=$ROOT/$1
+    if [ "$1" = build ]; then
+        # The normal build is the one the tests run and the Debian package is
+        # made of, so it takes the hardening flags of Debian's own packages
+        # (without Debian's -g -O2: the build type brings its own).
+        local -x DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP="-g -O2"
+        set -- "$@" -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+            -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+    fi
+    shift
     if [ -f "$dir/CMakeCache.txt" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$dir/CMakeCache.txt"; then
         rm -rf "$dir"
     fi

@@ -2,7 +2,6 @@
 // program icon, at the sizes the calendar lays out with.
 #include "ui/pictures.h"
 
-#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <cstdlib>
 
@@ -96,7 +95,7 @@ TEST(CalendarPictures, GarlandIsTransparentAroundItsBranches)
 // The desktop icon file is the program icon, pixel for pixel.
 TEST(CalendarPictures, DesktopIconFileMatchesTheIcon)
 {
-    const QString file = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../dist/knobelfenster.png");
+    const QString file = QStringLiteral(QT_TESTCASE_SOURCEDIR "/../dist/knobelfenster.png");
     const QImage onDisk(file);
     ASSERT_FALSE(onDisk.isNull()) << file.toStdString();
     const QImage icon = ui::picture(QStringLiteral("MAINICON")).convertToFormat(QImage::Format_ARGB32);
