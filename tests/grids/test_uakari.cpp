@@ -21,16 +21,16 @@ using testing_support::pixelAt;
 namespace {
 
 constexpr ui::TColor kLit = ui::bgr(255, 255, 176);
-const QString kSolved = QStringLiteral("Gratulation! Aufgabe wurde erfolgreich gelöst!");
+const QString kAkariSolved = QStringLiteral("Gratulation! Aufgabe wurde erfolgreich gelöst!");
 
-struct Orientation {
+struct AkariOrientation {
     bool transpose;
     bool flipTopBottom;
     bool flipLeftRight;
 };
 
 // The level turned into one orientation, as a reset with those tosses shows it.
-LampBoard boardIn(const Orientation &o)
+LampBoard akariBoardIn(const AkariOrientation &o)
 {
     LampBoard b;
     b.readLevel(LampBoard::levelList());
@@ -255,7 +255,7 @@ TEST_F(LampWindow, APressBeforeTheVerdictCannotTakeTheWinAway)
     QTest::mouseClick(pb1, Qt::LeftButton, Qt::NoModifier, last);
     QTest::mouseClick(pb1, Qt::LeftButton, Qt::NoModifier, last);
     QCoreApplication::processEvents();
-    EXPECT_EQ(messages.messages, QStringList{kSolved});
+    EXPECT_EQ(messages.messages, QStringList{kAkariSolved});
     EXPECT_TRUE(w->board().hasLamp(lamps.last().x(), lamps.last().y()));
     EXPECT_FALSE(w->isVisible());
 }
@@ -288,7 +288,7 @@ TEST_F(LampWindow, TheKeyboardAlonePlacesEveryLampAndWins)
         }
     }
     QCoreApplication::processEvents();
-    EXPECT_EQ(messages.messages, QStringList{kSolved});
+    EXPECT_EQ(messages.messages, QStringList{kAkariSolved});
     EXPECT_TRUE(IsDoorSolved(2));
     EXPECT_FALSE(w->isVisible());
 }
@@ -338,7 +338,7 @@ TEST_F(LampWindow, UndoAndRedoKeysTakeLampsBackAndForth)
 // Opening at 12:00:00 and a few milliseconds: the clock seeds the three tosses.
 struct OpeningTime {
     int millisecond;
-    Orientation orientation;
+    AkariOrientation orientation;
 };
 
 class LampWindowOpened : public ::testing::TestWithParam<OpeningTime> {
@@ -361,7 +361,7 @@ protected:
 
 TEST_P(LampWindowOpened, TheLastLampWinsOnceAfterTheLitBoardIsShown)
 {
-    const LampBoard expected = boardIn(GetParam().orientation);
+    const LampBoard expected = akariBoardIn(GetParam().orientation);
     QList<QPoint> lamps;
     for (int c = 1; c <= 10; ++c)
         for (int r = 1; r <= 10; ++r) {
@@ -394,7 +394,7 @@ TEST_P(LampWindowOpened, TheLastLampWinsOnceAfterTheLitBoardIsShown)
         }
     }
     QCoreApplication::processEvents();
-    EXPECT_EQ(messages.messages, QStringList{kSolved});
+    EXPECT_EQ(messages.messages, QStringList{kAkariSolved});
     EXPECT_TRUE(shownLit);
     EXPECT_TRUE(openWhileAsked);
     EXPECT_TRUE(IsDoorSolved(2));

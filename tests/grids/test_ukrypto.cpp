@@ -16,9 +16,9 @@ using testing_support::pixelAt;
 
 namespace {
 
-const QString kSolved = QStringLiteral("Gratulation! Die Aufgabe wurde richtig gelöst!");
+const QString kKryptoSolved = QStringLiteral("Gratulation! Die Aufgabe wurde richtig gelöst!");
 // A = 3, B = 2, C = 4, D = 7, E = 6, F = 8, G = 1; H, I, J unset.
-constexpr int kSolution[10] = {3, 2, 4, 7, 6, 8, 1, 10, 10, 10};
+constexpr int kKryptoSolution[10] = {3, 2, 4, 7, 6, 8, 1, 10, 10, 10};
 
 Cryptogram readCryptogram()
 {
@@ -111,7 +111,7 @@ TEST(CryptogramRules, TheSolutionIsTheOnlyOneEvenWithRepeatedDigits)
         if (holds(d)) {
             ++found;
             for (int i = 0; i < 7; ++i)
-                EXPECT_EQ(d[i], kSolution[i]);
+                EXPECT_EQ(d[i], kKryptoSolution[i]);
         }
     }
     EXPECT_EQ(found, 1);
@@ -139,7 +139,7 @@ TEST(CryptogramRules, TheAnswerReadsLetterByLetter)
 {
     Cryptogram g = readCryptogram();
     g.setPictureOfLetter({9, 8, 7, 6, 5, 4, 3, 2, 1, 0});
-    const auto right = valuesFor(g, kSolution);
+    const auto right = valuesFor(g, kKryptoSolution);
     EXPECT_EQ(g.answer(right), QStringLiteral("3247681:::"));
     EXPECT_TRUE(g.isSolvedBy(right));
 
@@ -154,7 +154,7 @@ TEST(CryptogramRules, TheAnswerReadsLetterByLetter)
     };
     for (const Case &c : wrong) {
         int digits[10];
-        std::copy(std::begin(kSolution), std::end(kSolution), digits);
+        std::copy(std::begin(kKryptoSolution), std::end(kKryptoSolution), digits);
         digits[c.letter] = c.value;
         EXPECT_FALSE(g.isSolvedBy(valuesFor(g, digits))) << c.why;
     }
@@ -263,11 +263,11 @@ TEST(CryptogramWindow, ASelectorOfNoLetterChangesNothingButBlocksTheWin)
     o.dial(h, 4);
     EXPECT_EQ(o.puzzle(), before);
     for (int i = 0; i < 7; ++i)
-        o.dial(o.selectorOfLetter(i), kSolution[i]);
+        o.dial(o.selectorOfLetter(i), kKryptoSolution[i]);
     EXPECT_TRUE(o.messages.messages.isEmpty());
     EXPECT_TRUE(o.window->isVisible());
     o.dial(h, 10); // H back at "A": now it is solved
-    EXPECT_EQ(o.messages.messages, QStringList{kSolved});
+    EXPECT_EQ(o.messages.messages, QStringList{kKryptoSolved});
 }
 
 TEST(CryptogramWindow, TheSolutionSetThroughTheSelectorsWins)
@@ -278,10 +278,10 @@ TEST(CryptogramWindow, TheSolutionSetThroughTheSelectorsWins)
     for (int i = 0; i < 7; ++i) {
         EXPECT_TRUE(o.messages.messages.isEmpty());
         ui::SpinSelector *s = o.selectorOfLetter(i);
-        while (s->value() > kSolution[i])
+        while (s->value() > kKryptoSolution[i])
             QTest::mouseClick(s, Qt::LeftButton, {}, s->downButton().center());
     }
-    EXPECT_EQ(o.messages.messages, QStringList{kSolved});
+    EXPECT_EQ(o.messages.messages, QStringList{kKryptoSolved});
     EXPECT_TRUE(IsDoorSolved(21));
     EXPECT_FALSE(o.window->isVisible());
 }

@@ -28,7 +28,7 @@ namespace {
 
 const QString kFull = QStringLiteral("123456789");
 const QString kRepeat = QStringLiteral("Fehlerhafte Zahl im Arbeitsfeld!");
-const QString kSolved = QStringLiteral("Gratulation! Du hast das Sudoku-Rätsel gelöst!");
+const QString kSudokuSolved = QStringLiteral("Gratulation! Du hast das Sudoku-Rätsel gelöst!");
 
 bool isDark(ui::TColor c) { return ui::toQColor(c).lightness() < 160; }
 
@@ -408,7 +408,7 @@ TEST_F(MathSudokuWindow, ABoardTheHintCompletesIsSolvedOnlyByTheNextEntry)
         EXPECT_FALSE(IsDoorSolved(7));
     }
     enter("A1", QStringLiteral("6"));
-    EXPECT_EQ(p1p4->text(), kSolved);
+    EXPECT_EQ(p1p4->text(), kSudokuSolved);
     EXPECT_TRUE(IsDoorSolved(7));
     EXPECT_FALSE(w->isVisible());
 }
@@ -429,7 +429,7 @@ TEST_F(MathSudokuWindow, TypingTheSolutionSolvesOnTheLastEntry)
                 }
             }
         }
-    EXPECT_EQ(p1p4->text(), kSolved);
+    EXPECT_EQ(p1p4->text(), kSudokuSolved);
     EXPECT_TRUE(IsDoorSolved(7));
     EXPECT_FALSE(w->isVisible());
 }
@@ -470,7 +470,7 @@ TEST_F(MathSudokuWindow, TheKeyboardAloneFillsTheBoardAndWins)
                 ASSERT_TRUE(w->isVisible());
             }
         }
-    EXPECT_EQ(p1p4->text(), kSolved);
+    EXPECT_EQ(p1p4->text(), kSudokuSolved);
     EXPECT_TRUE(IsDoorSolved(7));
     EXPECT_FALSE(w->isVisible());
 }

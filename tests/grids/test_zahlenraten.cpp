@@ -21,7 +21,7 @@ using testing_support::pixelAt;
 namespace {
 
 const QString kWrong = QStringLiteral("Das ist leider falsch!");
-const QString kSolved = QStringLiteral("Gratulation! Du hast die Aufgabe gelöst!");
+const QString kZahlenSolved = QStringLiteral("Gratulation! Du hast die Aufgabe gelöst!");
 
 DigitDecoding fresh(std::uint32_t seed = 5)
 {
@@ -300,7 +300,7 @@ TEST(DecodingWindow, TheFullSolutionClickedThroughWins)
         EXPECT_EQ(o.d().isCandidate(lastRow, j), j == 7);
     EXPECT_FALSE(IsDoorSolved(19));
     o.press(o.rightDigit(7));
-    EXPECT_EQ(o.messages.messages, QStringList{kSolved});
+    EXPECT_EQ(o.messages.messages, QStringList{kZahlenSolved});
     EXPECT_TRUE(IsDoorSolved(19));
     EXPECT_FALSE(o.window->isVisible());
 }
@@ -379,7 +379,7 @@ TEST(DecodingWindow, AScreenReaderPressesTheDigitsARowOffers)
             ASSERT_TRUE(pressNamed(rowName(digit) + QStringLiteral(": ") + QString::number(digit))) << digit;
         }
     }
-    EXPECT_EQ(o.messages.messages, QStringList{kSolved});
+    EXPECT_EQ(o.messages.messages, QStringList{kZahlenSolved});
     EXPECT_TRUE(IsDoorSolved(19));
 }
 
@@ -453,7 +453,7 @@ TEST(DecodingWindow, TheKeyboardAloneFindsEveryDigitAndWins)
         key(cursor->column() < last + 1 ? Qt::Key_Right : Qt::Key_Left);
     EXPECT_FALSE(IsDoorSolved(19));
     key(Qt::Key_Space);
-    EXPECT_EQ(o.messages.messages, QStringList{kSolved});
+    EXPECT_EQ(o.messages.messages, QStringList{kZahlenSolved});
     EXPECT_TRUE(IsDoorSolved(19));
     EXPECT_FALSE(o.window->isVisible());
 }

@@ -16,13 +16,13 @@ namespace {
 
 constexpr int kBoxWidth = 929;
 constexpr int kBoxHeight = 542;
-constexpr int kCell = 26;
+constexpr int kPentominoCell = 26;
 constexpr std::uint32_t kOutlineGrey = 14737632;
 
 PentominoPuzzle startLayout()
 {
     PentominoPuzzle p;
-    p.setCellSize(kCell);
+    p.setCellSize(kPentominoCell);
     p.reset(pentominoPieceList(), pentominoOutlineList());
     return p;
 }
@@ -37,7 +37,7 @@ QList<QPoint> sorted(QList<QPoint> cells)
 QPoint middleOfSquare(const PentominoPuzzle &p, int number, int square = 0)
 {
     const QPoint cell = p.squares(number).at(square);
-    return {cell.x() * kCell + kCell / 2, cell.y() * kCell + kCell / 2};
+    return {cell.x() * kPentominoCell + kPentominoCell / 2, cell.y() * kPentominoCell + kPentominoCell / 2};
 }
 
 TEST(PentominoRules, ListsHoldTwelvePiecesAndFourteenOutlineRows)
@@ -222,11 +222,11 @@ TEST(PentominoRules, DragFollowsThePointerAndSnapsHalvesToEven)
         const QPoint at = middleOfSquare(p, 6) + QPoint(3, -4);
         ASSERT_TRUE(p.press(p.piece(6).colour, PentominoPuzzle::Button::Left, false, at.x(), at.y()));
         ASSERT_TRUE(p.isDragging());
-        const int x = at.x() + int(c.dxCells * kCell * 100) / 100;
-        const int y = at.y() + int(c.dyCells * kCell * 100) / 100;
+        const int x = at.x() + int(c.dxCells * kPentominoCell * 100) / 100;
+        const int y = at.y() + int(c.dyCells * kPentominoCell * 100) / 100;
         EXPECT_TRUE(p.move(x, y));
-        EXPECT_DOUBLE_EQ(p.piece(6).posX, 9 + double(x - at.x()) / kCell);
-        EXPECT_DOUBLE_EQ(p.piece(6).posY, 6 + double(y - at.y()) / kCell);
+        EXPECT_DOUBLE_EQ(p.piece(6).posX, 9 + double(x - at.x()) / kPentominoCell);
+        EXPECT_DOUBLE_EQ(p.piece(6).posY, 6 + double(y - at.y()) / kPentominoCell);
         EXPECT_TRUE(p.release(x, y, kBoxWidth, kBoxHeight));
         EXPECT_FALSE(p.isDragging());
         EXPECT_EQ(QPointF(p.piece(6).posX, p.piece(6).posY), c.snapped);
@@ -326,8 +326,8 @@ TEST(PentominoRules, PieceLetGoOutsideTheBoxComesBackJustFarEnough)
         p.move(c.drop.x(), c.drop.y());
         p.release(c.drop.x(), c.drop.y(), kBoxWidth, kBoxHeight);
 
-        const QPoint snapped(int(std::nearbyint(start.x() + double(c.drop.x() - at.x()) / kCell)),
-                             int(std::nearbyint(start.y() + double(c.drop.y() - at.y()) / kCell)));
+        const QPoint snapped(int(std::nearbyint(start.x() + double(c.drop.x() - at.x()) / kPentominoCell)),
+                             int(std::nearbyint(start.y() + double(c.drop.y() - at.y()) / kPentominoCell)));
         const QPoint now(int(p.piece(c.number).posX), int(p.piece(c.number).posY));
         EXPECT_EQ(QPointF(p.piece(c.number).posX, p.piece(c.number).posY), QPointF(now)) << "whole cells";
         EXPECT_TRUE(anySquareInside(p, c.number));
@@ -350,7 +350,7 @@ TEST(PentominoRules, PieceLetGoOutsideTheBoxComesBackJustFarEnough)
     PentominoPuzzle q = startLayout();
     const QPoint at = middleOfSquare(q, 10);
     q.press(q.piece(10).colour, PentominoPuzzle::Button::Left, false, at.x(), at.y());
-    q.release(at.x(), at.y() + 4 * kCell, kBoxWidth, kBoxHeight);
+    q.release(at.x(), at.y() + 4 * kPentominoCell, kBoxWidth, kBoxHeight);
     EXPECT_EQ(QPointF(q.piece(10).posX, q.piece(10).posY), QPointF(1, 20));
     EXPECT_TRUE(anySquareInside(q, 10));
 }
@@ -410,7 +410,7 @@ void act(PentominoPuzzle &p, const Act &a)
     using B = PentominoPuzzle::Button;
     const std::uint32_t colour = p.piece(a.number).colour;
     const QPoint at = middleOfSquare(p, a.number);
-    const QPoint to = at + a.by * kCell;
+    const QPoint to = at + a.by * kPentominoCell;
     switch (a.kind) {
     case 't':
     case 'm':
@@ -540,7 +540,7 @@ TEST(PentominoRules, ResetForgetsTheMovesAndAPieceHeldOverItDropsIntoTheNewStart
     p.reset(pentominoPieceList(), pentominoOutlineList());
     EXPECT_EQ(p.movesToUndo(), 0);
     EXPECT_FALSE(p.canRedo());
-    p.release(at.x() + kCell, at.y(), kBoxWidth, kBoxHeight);
+    p.release(at.x() + kPentominoCell, at.y(), kBoxWidth, kBoxHeight);
     EXPECT_EQ(p.movesToUndo(), 1);
     EXPECT_EQ(p.undo(kBoxWidth, kBoxHeight), 5);
     EXPECT_EQ(piecesOf(p), piecesOf(startLayout()));

@@ -19,8 +19,8 @@
 
 namespace {
 
-const QString kSolved = QStringLiteral("Gratulation! Die Kisten wurden richtig angeordnet!");
-constexpr int kCell = 34;
+const QString kSokobanSolved = QStringLiteral("Gratulation! Die Kisten wurden richtig angeordnet!");
+constexpr int kSokobanCell = 34;
 constexpr ui::TColor kGrey = ui::bgr(128, 128, 128);
 
 class SokobanWindow : public ::testing::Test {
@@ -37,7 +37,7 @@ protected:
     void key(Qt::Key k) { QTest::keyClick(window.get(), k); }
     QImage shot() { return testing_support::grab(PB1); }
     // The cell (column, row) of the room as shown, 32 x 32 from its corner.
-    QImage cell(const QImage &img, int column, int row) { return img.copy(kCell * column, kCell * row, 32, 32); }
+    QImage cell(const QImage &img, int column, int row) { return img.copy(kSokobanCell * column, kSokobanCell * row, 32, 32); }
     static QImage picture(int number) { return ui::picture(number).convertToFormat(QImage::Format_RGB32); }
 
     testing_support::MessageRecorder messages;
@@ -54,13 +54,13 @@ TEST_F(SokobanWindow, TheStartShowsWallsBoxesPlacesAndTheElf)
     EXPECT_EQ(cell(img, 6, 5), picture(3777)); // the box right of him
     EXPECT_EQ(cell(img, 4, 5), picture(3779)); // the wall left of him
     // A free place: grey rim, white middle, grey cross.
-    const int x = kCell * 6, y = kCell * 7;
+    const int x = kSokobanCell * 6, y = kSokobanCell * 7;
     EXPECT_EQ(testing_support::pixelAt(img, x + 3, y + 3), kGrey);
     EXPECT_EQ(testing_support::pixelAt(img, x + 8, y + 17), ui::clWhite);
     EXPECT_EQ(testing_support::pixelAt(img, x + 17, y + 17), kGrey);
     EXPECT_EQ(testing_support::pixelAt(img, x + 1, y + 1), ui::clWhite);
     // Floor and the space round the room are white; nothing left of column 1.
-    EXPECT_EQ(testing_support::pixelAt(img, kCell * 13 + 17, kCell * 5 + 17), ui::clWhite);
+    EXPECT_EQ(testing_support::pixelAt(img, kSokobanCell * 13 + 17, kSokobanCell * 5 + 17), ui::clWhite);
     EXPECT_EQ(testing_support::pixelAt(img, 20, 20), ui::clWhite);
 }
 
@@ -72,7 +72,7 @@ TEST_F(SokobanWindow, LeftMeetsTheWallAndRightPushesTheBox)
     const QImage img = shot();
     EXPECT_EQ(cell(img, 6, 5), picture(3778));
     EXPECT_EQ(cell(img, 7, 5), picture(3777));
-    EXPECT_EQ(testing_support::pixelAt(img, kCell * 5 + 17, kCell * 5 + 17), ui::clWhite);
+    EXPECT_EQ(testing_support::pixelAt(img, kSokobanCell * 5 + 17, kSokobanCell * 5 + 17), ui::clWhite);
     // The box now has a box behind it.
     key(Qt::Key_Right);
     EXPECT_EQ(window->room().elfColumn(), 6);
@@ -89,7 +89,7 @@ TEST_F(SokobanWindow, TheElfOnAPlaceStandsOnGreyAndThePlaceShowsAgainWhenHeLeave
     EXPECT_EQ(cell(shot(), c, r), picture(3780));
     key(Qt::Key_Right);
     EXPECT_EQ(window->room().at(c, r), StoreRoom::kPlace);
-    EXPECT_EQ(testing_support::pixelAt(shot(), kCell * c + 3, kCell * r + 3), kGrey);
+    EXPECT_EQ(testing_support::pixelAt(shot(), kSokobanCell * c + 3, kSokobanCell * r + 3), kGrey);
 }
 
 TEST_F(SokobanWindow, TheArrowsMoveTheElfAlsoFromTheText)
@@ -145,7 +145,7 @@ TEST_P(SokobanStepBack, APushIsTakenBackWithItsBoxAndTheStartStops)
     img = shot();
     EXPECT_EQ(cell(img, 5, 5), picture(3778));
     EXPECT_EQ(cell(img, 6, 5), picture(3777)); // the box back beside him
-    EXPECT_EQ(testing_support::pixelAt(img, kCell * 7 + 17, kCell * 5 + 17), ui::clWhite);
+    EXPECT_EQ(testing_support::pixelAt(img, kSokobanCell * 7 + 17, kSokobanCell * 5 + 17), ui::clWhite);
     EXPECT_EQ(img, start);
     back(); // no further than the start
     EXPECT_EQ(shot(), start);
@@ -166,21 +166,21 @@ TEST_P(SokobanStepBack, APushAlongThePlacesAndAStepOffOneAreTakenBack)
     QImage img = shot();
     EXPECT_EQ(cell(img, 8, 6), picture(3778));
     EXPECT_EQ(cell(img, 8, 7), picture(3777));
-    EXPECT_EQ(testing_support::pixelAt(img, kCell * 8 + 3, kCell * 8 + 3), kGrey);
-    EXPECT_EQ(testing_support::pixelAt(img, kCell * 8 + 8, kCell * 8 + 17), ui::clWhite);
+    EXPECT_EQ(testing_support::pixelAt(img, kSokobanCell * 8 + 3, kSokobanCell * 8 + 3), kGrey);
+    EXPECT_EQ(testing_support::pixelAt(img, kSokobanCell * 8 + 8, kSokobanCell * 8 + 17), ui::clWhite);
     EXPECT_EQ(img, boxOnPlace);
     // The elf on the place (8, 7) steps left onto (7, 7), and back onto grey.
     key(Qt::Key_Down);
     key(Qt::Key_Left);
     img = shot();
     ASSERT_EQ(cell(img, 7, 7), picture(3780));
-    EXPECT_EQ(testing_support::pixelAt(img, kCell * 8 + 3, kCell * 7 + 3), kGrey);
+    EXPECT_EQ(testing_support::pixelAt(img, kSokobanCell * 8 + 3, kSokobanCell * 7 + 3), kGrey);
     back();
     img = shot();
     EXPECT_EQ(cell(img, 8, 7), picture(3780));
-    EXPECT_EQ(testing_support::pixelAt(img, kCell * 7 + 3, kCell * 7 + 3), kGrey);
-    EXPECT_EQ(testing_support::pixelAt(img, kCell * 7 + 17, kCell * 7 + 17), kGrey);
-    EXPECT_EQ(testing_support::pixelAt(img, kCell * 7 + 8, kCell * 7 + 17), ui::clWhite);
+    EXPECT_EQ(testing_support::pixelAt(img, kSokobanCell * 7 + 3, kSokobanCell * 7 + 3), kGrey);
+    EXPECT_EQ(testing_support::pixelAt(img, kSokobanCell * 7 + 17, kSokobanCell * 7 + 17), kGrey);
+    EXPECT_EQ(testing_support::pixelAt(img, kSokobanCell * 7 + 8, kSokobanCell * 7 + 17), ui::clWhite);
 }
 
 TEST_P(SokobanStepBack, ZuruecksetzenForgetsTheSteps)
@@ -234,7 +234,7 @@ TEST_F(SokobanWindow, RedoMakesTheStepsAgain)
     QImage img = shot();
     EXPECT_EQ(cell(img, 6, 5), picture(3778));
     EXPECT_EQ(cell(img, 7, 5), picture(3777)); // the box pushed again
-    EXPECT_EQ(testing_support::pixelAt(img, kCell * 5 + 17, kCell * 5 + 17), ui::clWhite);
+    EXPECT_EQ(testing_support::pixelAt(img, kSokobanCell * 5 + 17, kSokobanCell * 5 + 17), ui::clWhite);
     EXPECT_EQ(img, afterPush);
     QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(shot(), afterTwo);
@@ -323,7 +323,7 @@ TEST_F(SokobanWindow, AScreenReaderHearsWhatLiesAroundTheElf)
     EXPECT_TRUE(start.endsWith(QStringLiteral("%1 Kisten stehen noch nicht auf einem Platz.").arg(roomBoxes)))
         << start.toStdString();
     // The box right of Leopold is found where it stands.
-    const QPoint box = PB1->mapToGlobal(QPoint(kCell * 6 + 17, kCell * 5 + 17));
+    const QPoint box = PB1->mapToGlobal(QPoint(kSokobanCell * 6 + 17, kSokobanCell * 5 + 17));
     QAccessibleInterface *found = room->childAt(box.x(), box.y());
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->text(QAccessible::Value), QStringLiteral("Zeile 5, Spalte 6"));
@@ -336,7 +336,7 @@ TEST_F(SokobanWindow, AtTwiceTheDensityTheRoomIsDrawnFromTheDensePictures)
     auto denseCell = [this](int column, int row) {
         const QImage dense = PB1->render(2.0);
         EXPECT_EQ(dense.size(), QSize(1402, 1164));
-        QImage part = dense.copy(2 * kCell * column, 2 * kCell * row, 64, 64).convertToFormat(QImage::Format_RGB32);
+        QImage part = dense.copy(2 * kSokobanCell * column, 2 * kSokobanCell * row, 64, 64).convertToFormat(QImage::Format_RGB32);
         part.setDevicePixelRatio(1.0);
         return part;
     };
@@ -383,7 +383,7 @@ TEST_F(SokobanWindow, TheFullSolutionWinsExactlyWithTheLastPush)
     EXPECT_TRUE(window->room().isSolved());
     EXPECT_EQ(window->room().stepsTaken(), int(moves.size()));
     QApplication::processEvents();
-    EXPECT_EQ(messages.messages, QStringList{kSolved});
+    EXPECT_EQ(messages.messages, QStringList{kSokobanSolved});
     EXPECT_TRUE(IsDoorSolved(10));
     EXPECT_FALSE(window->isVisible());
     // The level was loaded again before the window went.

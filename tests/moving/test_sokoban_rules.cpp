@@ -279,15 +279,15 @@ TEST(SokobanRoom, TheSolutionTakenBackStepByStepEndsAtTheStart)
 }
 
 // A few steps, all taken back to the start and all made again.
-struct HistoryCase {
+struct SokobanHistoryCase {
     const char *name;
     QStringList level;
     std::string moves; // l, r, u, d; steps that a wall stops are not moves
 };
 
-void PrintTo(const HistoryCase &k, std::ostream *os) { *os << k.name; }
+void PrintTo(const SokobanHistoryCase &k, std::ostream *os) { *os << k.name; }
 
-class SokobanHistory : public ::testing::TestWithParam<HistoryCase> {};
+class SokobanHistory : public ::testing::TestWithParam<SokobanHistoryCase> {};
 
 struct Snapshot {
     Rows rows;
@@ -311,7 +311,7 @@ bool stepOf(StoreRoom &room, char m)
 
 TEST_P(SokobanHistory, UndoAllToTheStartAndRedoAllToTheEnd)
 {
-    const HistoryCase &k = GetParam();
+    const SokobanHistoryCase &k = GetParam();
     StoreRoom room = roomOf(k.level);
     const Snapshot start = snapshotOf(room);
     int steps = 0;
@@ -356,11 +356,11 @@ TEST_P(SokobanHistory, UndoAllToTheStartAndRedoAllToTheEnd)
 
 INSTANTIATE_TEST_SUITE_P(
     SokobanRoom, SokobanHistory,
-    ::testing::Values(HistoryCase{"Level51WalksAndPushes", StoreRoom::levelList().mid(2, 15), "rurrdddlu"},
-                      HistoryCase{"PushOffAPlaceAndBack", {"MMMMMMM", "Ms*   M", "M     M", "MMMMMMM"}, "rrdlul"},
-                      HistoryCase{"OverAPlaceAndAgainstAWall", {"MMMMM", "M:  M", "MMMMM"}, "rrrl"},
-                      HistoryCase{"UpAndDownTheColumn", {"MMM", "M M", "MXM", "MsM", "M M", "MMM"}, "udd"}),
-    [](const ::testing::TestParamInfo<HistoryCase> &info) { return std::string(info.param.name); });
+    ::testing::Values(SokobanHistoryCase{"Level51WalksAndPushes", StoreRoom::levelList().mid(2, 15), "rurrdddlu"},
+                      SokobanHistoryCase{"PushOffAPlaceAndBack", {"MMMMMMM", "Ms*   M", "M     M", "MMMMMMM"}, "rrdlul"},
+                      SokobanHistoryCase{"OverAPlaceAndAgainstAWall", {"MMMMM", "M:  M", "MMMMM"}, "rrrl"},
+                      SokobanHistoryCase{"UpAndDownTheColumn", {"MMM", "M M", "MXM", "MsM", "M M", "MMM"}, "udd"}),
+    [](const ::testing::TestParamInfo<SokobanHistoryCase> &info) { return std::string(info.param.name); });
 
 TEST(SokobanRoom, TheOrderedRoomIsNotTakenBack)
 {

@@ -22,7 +22,7 @@
 
 namespace {
 
-const QString kSolved = QStringLiteral("Gratulation! Du hast das Bild korrekt zusammengesetzt!");
+const QString kTilesSolved = QStringLiteral("Gratulation! Du hast das Bild korrekt zusammengesetzt!");
 
 QByteArray pictureFile()
 {
@@ -280,7 +280,7 @@ TEST_F(TileWindow, MessageComesOnceAfterTheLastTileAndThePictureStays)
     drag(48, TilePuzzle::squareOf(47) + QPoint(40, 40));
     QTest::qWait(10);
     EXPECT_TRUE(tiles().isComplete());
-    EXPECT_EQ(messages.messages, QStringList{kSolved});
+    EXPECT_EQ(messages.messages, QStringList{kTilesSolved});
     EXPECT_TRUE(IsDoorSolved(TFormpu::kDoor));
     EXPECT_EQ(correct->text(), QStringLiteral("korrekte Teile 48"));
     EXPECT_EQ(moves->text(), QStringLiteral("Züge %1").arg(tiles().moves()));
@@ -313,7 +313,7 @@ TEST_F(TileWindow, InputWaitsBetweenTheCompletingPaintAndTheMessage)
     drag(48, TilePuzzle::squareOf(47) + QPoint(40, 40));
     drag(1, TilePuzzle::squareOf(9) + QPoint(40, 40));
     QTest::qWait(10);
-    EXPECT_EQ(messages.messages, QStringList{kSolved});
+    EXPECT_EQ(messages.messages, QStringList{kTilesSolved});
     EXPECT_TRUE(tiles().isComplete());
     // After the message the player may go on.
     drag(1, TilePuzzle::squareOf(9) + QPoint(40, 40));
@@ -339,7 +339,7 @@ TEST_F(TileWindow, KeysAlonePutThePictureTogether)
     }
     QTest::qWait(10);
     ASSERT_GT(drops, 0);
-    EXPECT_EQ(messages.messages, QStringList{kSolved});
+    EXPECT_EQ(messages.messages, QStringList{kTilesSolved});
     EXPECT_TRUE(IsDoorSolved(TFormpu::kDoor));
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(showsThePicture());

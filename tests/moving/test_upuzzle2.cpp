@@ -21,7 +21,7 @@ using testing_support::pixelAt;
 
 namespace {
 
-const QString kSolved = QStringLiteral("Gratulation! Das Puzzle wurde gelöst!");
+const QString kLoydSolved = QStringLiteral("Gratulation! Das Puzzle wurde gelöst!");
 const char *const kControls[] = {"", "s1", "s2", "s3", "S4", "s5", "s6", "s7", "s8", "s9"};
 
 class LoydWindow : public ::testing::Test {
@@ -193,7 +193,7 @@ TEST_F(LoydWindow, ABlockDrawnForAnotherDensityIsLabelledAnew)
 }
 
 namespace {
-struct ClickCase {
+struct LoydClickCase {
     const char *name;
     int block, x, y;
     Qt::MouseButton button;
@@ -203,7 +203,7 @@ struct ClickCase {
 
 TEST_F(LoydWindow, AClickMovesTheControlOneCell)
 {
-    const ClickCase cases[] = {
+    const LoydClickCase cases[] = {
         {"block 1 right, anywhere", 1, 150, 10, Qt::LeftButton, {88, 168}},
         {"block 1 back left", 1, 10, 150, Qt::LeftButton, {8, 168}},
         {"block 5 down from its bottom band, right button", 5, 40, 70, Qt::RightButton, {168, 168}},
@@ -212,7 +212,7 @@ TEST_F(LoydWindow, AClickMovesTheControlOneCell)
         {"block 8 left from its left quarter", 8, 20, 40, Qt::LeftButton, {168, 168}},
         {"block 2 cannot move", 2, 40, 150, Qt::LeftButton, {8, 8}},
     };
-    for (const ClickCase &k : cases) {
+    for (const LoydClickCase &k : cases) {
         click(k.block, k.x, k.y, k.button);
         EXPECT_EQ(block(k.block)->pos(), k.to) << k.name;
         EXPECT_TRUE(controlsFollowTheGrid()) << k.name;
@@ -250,7 +250,7 @@ TEST_F(LoydWindow, AShortestPlayThroughClicksWinsAndCloses)
     ASSERT_EQ(path.back().block, 1);
     click(1, 80, 80);
     EXPECT_EQ(block(1)->pos(), QPoint(248, 168));
-    EXPECT_EQ(messages.messages, QStringList{kSolved});
+    EXPECT_EQ(messages.messages, QStringList{kLoydSolved});
     EXPECT_TRUE(IsDoorSolved(15));
     EXPECT_FALSE(window->isVisible());
     // Nothing moves any more, and the verdict comes once.
@@ -283,7 +283,7 @@ TEST_F(LoydWindow, KeysAloneSlideTheBlocksToTheWin)
         ASSERT_EQ(cursorAt(), topLeft(path[i].block)) << "the cursor goes with the block, slide " << i;
     }
     EXPECT_EQ(block(1)->pos(), QPoint(248, 168));
-    EXPECT_EQ(messages.messages, QStringList{kSolved});
+    EXPECT_EQ(messages.messages, QStringList{kLoydSolved});
     EXPECT_TRUE(IsDoorSolved(15));
     EXPECT_FALSE(window->isVisible());
 }

@@ -200,18 +200,18 @@ TEST(BlockTrayRules, ResetBringsBackTheStart)
 
 namespace {
 
-struct UndoCase {
+struct LoydUndoCase {
     const char *name;
     std::vector<Press> presses; // each slides a block
     Rows after;
     std::vector<QPoint> from;   // each slid block's top-left cell before its slide
 };
 
-void PrintTo(const UndoCase &k, std::ostream *os) { *os << k.name; }
+void PrintTo(const LoydUndoCase &k, std::ostream *os) { *os << k.name; }
 
-class BlockUndo : public ::testing::TestWithParam<UndoCase> {};
+class BlockUndo : public ::testing::TestWithParam<LoydUndoCase> {};
 
-const UndoCase kUndoCases[] = {
+const LoydUndoCase kLoydUndoCases[] = {
     {"block 1 right and back: the same rows, two slides",
      {{1, 80, 80}, {1, 80, 80}},
      kStart,
@@ -225,13 +225,13 @@ const UndoCase kUndoCases[] = {
      {"2346.", "23567", "11887", "1199."},
      {{4, 3}, {4, 4}, {5, 1}}},
 };
-INSTANTIATE_TEST_SUITE_P(Table, BlockUndo, ::testing::ValuesIn(kUndoCases));
+INSTANTIATE_TEST_SUITE_P(Table, BlockUndo, ::testing::ValuesIn(kLoydUndoCases));
 
 } // namespace
 
 TEST_P(BlockUndo, UndoGoesBackToTheStartAndRedoForwardAgain)
 {
-    const UndoCase &k = GetParam();
+    const LoydUndoCase &k = GetParam();
     BlockTray t;
     std::vector<Rows> seen{rowsOf(t)};
     for (const Press &p : k.presses) {

@@ -200,26 +200,26 @@ struct Drop {
     QPoint to;   // where it is let go, in the picture's pixels
 };
 
-struct UndoCase {
+struct TilesUndoCase {
     const char *name;
     std::vector<Drop> drops;
 };
 
-void PrintTo(const UndoCase &k, std::ostream *os) { *os << k.name; }
+void PrintTo(const TilesUndoCase &k, std::ostream *os) { *os << k.name; }
 
-class TileUndo : public ::testing::TestWithParam<UndoCase> {};
+class TileUndo : public ::testing::TestWithParam<TilesUndoCase> {};
 
-const UndoCase kUndoCases[] = {
+const TilesUndoCase kTilesUndoCases[] = {
     {"two swaps", {{1, {250, 90}}, {30, {5, 400}}}},
     {"a drop back on its own square counts and is taken back too", {{12, {300, 150}}, {12, {5, 5}}}},
     {"drops outside the picture, and the same tile twice",
      {{20, {-35, 170}}, {17, {700, 300}}, {32, {1200, 900}}, {48, {639, 479}}}},
 };
-INSTANTIATE_TEST_SUITE_P(Table, TileUndo, ::testing::ValuesIn(kUndoCases));
+INSTANTIATE_TEST_SUITE_P(Table, TileUndo, ::testing::ValuesIn(kTilesUndoCases));
 
 TEST_P(TileUndo, UndoGoesBackToTheDealWithItsCountAndRedoForwardAgain)
 {
-    const UndoCase &k = GetParam();
+    const TilesUndoCase &k = GetParam();
     TilePuzzle p = shuffled();
     std::vector<std::array<int, TilePuzzle::kTiles>> seen{placementOf(p)};
     for (const Drop &d : k.drops) {

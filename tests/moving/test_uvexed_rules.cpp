@@ -58,7 +58,7 @@ void slide(PresentStore &s, int column, int row, int dir)
     s.release(column + dir, row);
 }
 
-const Rows kStart = {
+const Rows kVexedStart = {
     "xxxxxxxxxx", "xxxxxxxxxx", "x     b  x", "xa  c d  x",
     "xe  dcab x", "xg  cdbf x", "xe  ghfbhx", "xxxxxxxxxx",
 };
@@ -69,7 +69,7 @@ TEST(PresentStore, ResetReadsLevel57WithTwentyPresents)
     s.clearToZero();
     EXPECT_EQ(s.at(1, 1), '\0');
     s.reset(PresentStore::levelList());
-    EXPECT_EQ(rowsOf(s), kStart);
+    EXPECT_EQ(rowsOf(s), kVexedStart);
     EXPECT_EQ(s.presentCount(), 20);
     // The border stays blank.
     EXPECT_EQ(s.at(0, 4), ' ');
@@ -227,7 +227,7 @@ TEST(PresentStore, APressOffTheBoardOrOnAWallStartsNoDrag)
         EXPECT_EQ(s.move(c + 1, r), PresentStore::MoveResult::Ignored);
         EXPECT_FALSE(s.release(c + 1, r));
     }
-    EXPECT_EQ(rowsOf(s), kStart);
+    EXPECT_EQ(rowsOf(s), kVexedStart);
 }
 
 TEST(PresentStore, ResetAfterSomeMovesRestoresTheStart)
@@ -236,9 +236,9 @@ TEST(PresentStore, ResetAfterSomeMovesRestoresTheStart)
     s.reset(PresentStore::levelList());
     slide(s, 2, 4, 1);
     slide(s, 3, 7, 1);
-    ASSERT_NE(rowsOf(s), kStart);
+    ASSERT_NE(rowsOf(s), kVexedStart);
     s.reset(PresentStore::levelList());
-    EXPECT_EQ(rowsOf(s), kStart);
+    EXPECT_EQ(rowsOf(s), kVexedStart);
 }
 
 // Plays a script of words: "24r" slides the present at column 2, row 4 one
@@ -261,20 +261,20 @@ void run(PresentStore &s, const std::string &script)
     }
 }
 
-struct UndoCase {
+struct VexedUndoCase {
     const char *name;
     std::string script;
     std::string same; // a script without undo that leaves the same room
     bool canRedo;
 };
 
-void PrintTo(const UndoCase &k, std::ostream *os) { *os << k.name; }
+void PrintTo(const VexedUndoCase &k, std::ostream *os) { *os << k.name; }
 
-class PresentUndo : public ::testing::TestWithParam<UndoCase> {};
+class PresentUndo : public ::testing::TestWithParam<VexedUndoCase> {};
 
 TEST_P(PresentUndo, LeavesTheRoomOfThePlainPlay)
 {
-    const UndoCase &k = GetParam();
+    const VexedUndoCase &k = GetParam();
     PresentStore s, plain;
     s.reset(PresentStore::levelList());
     plain.reset(PresentStore::levelList());
@@ -288,19 +288,19 @@ TEST_P(PresentUndo, LeavesTheRoomOfThePlainPlay)
 INSTANTIATE_TEST_SUITE_P(
     PresentStore, PresentUndo,
     ::testing::Values(
-        UndoCase{"OneDragTakenBack", "24r U", "", true},
+        VexedUndoCase{"OneDragTakenBack", "24r U", "", true},
         // "55l" drops a present, and three others vanish after it: one move.
-        UndoCase{"ADragWithAllThatFellAndVanished", "24r 37r 55l U", "24r 37r", true},
-        UndoCase{"AllBackToTheStart", "24r 37r 55l 73l U U U U U", "", true},
-        UndoCase{"RedoToTheSameRoom", "24r 37r 55l 73l U U U U Y Y Y Y", "24r 37r 55l 73l", false},
-        UndoCase{"HalfWayBackAndForth", "24r 37r 55l U U Y", "24r 37r", true},
-        UndoCase{"ANewMoveDropsTheRedo", "24r 37r U 26r Y", "24r 26r", false},
+        VexedUndoCase{"ADragWithAllThatFellAndVanished", "24r 37r 55l U", "24r 37r", true},
+        VexedUndoCase{"AllBackToTheStart", "24r 37r 55l 73l U U U U U", "", true},
+        VexedUndoCase{"RedoToTheSameRoom", "24r 37r 55l 73l U U U U Y Y Y Y", "24r 37r 55l 73l", false},
+        VexedUndoCase{"HalfWayBackAndForth", "24r 37r 55l U U Y", "24r 37r", true},
+        VexedUndoCase{"ANewMoveDropsTheRedo", "24r 37r U 26r Y", "24r 26r", false},
         // A press and release that changed nothing is no move.
-        UndoCase{"ADragThatChangedNothingIsNoMove", "24r 37. U", "", true},
-        UndoCase{"ADragIntoAWallIsNoMove", "24r 25l U", "", true},
-        UndoCase{"NothingAfterTheWin", "* U U", "*", false},
-        UndoCase{"AResetForgets", "24r R", "", false}),
-    [](const ::testing::TestParamInfo<UndoCase> &info) { return std::string(info.param.name); });
+        VexedUndoCase{"ADragThatChangedNothingIsNoMove", "24r 37. U", "", true},
+        VexedUndoCase{"ADragIntoAWallIsNoMove", "24r 25l U", "", true},
+        VexedUndoCase{"NothingAfterTheWin", "* U U", "*", false},
+        VexedUndoCase{"AResetForgets", "24r R", "", false}),
+    [](const ::testing::TestParamInfo<VexedUndoCase> &info) { return std::string(info.param.name); });
 
 TEST(PresentStore, UndoNamesThePressedCellAndWaitsForAHeldPresent)
 {
@@ -313,7 +313,7 @@ TEST(PresentStore, UndoNamesThePressedCellAndWaitsForAHeldPresent)
     const auto where = s.undo();
     ASSERT_TRUE(where.has_value());
     EXPECT_EQ(std::pair(where->column, where->row), std::pair(2, 4));
-    EXPECT_EQ(rowsOf(s), kStart);
+    EXPECT_EQ(rowsOf(s), kVexedStart);
     s.press(2, 5);
     EXPECT_FALSE(s.redo().has_value()) << "a present in hand";
     s.release(2, 5);

@@ -17,13 +17,13 @@
 
 namespace {
 
-const QString kSolved = QStringLiteral("Gratulation! Du hast die Aufgabe gelöst!");
+const QString kVierSolved = QStringLiteral("Gratulation! Du hast die Aufgabe gelöst!");
 // At the window's size: cells of 43 pixels, the board's corner at (56, 58).
-constexpr int kCell = 43, kLeft = 56, kTop = 58;
+constexpr int kVierCell = 43, kVierLeft = 56, kVierTop = 58;
 
 QPoint cellCentre(int column, int row)
 {
-    return {kLeft + (column - 1) * kCell + kCell / 2, kTop + (row - 1) * kCell + kCell / 2};
+    return {kVierLeft + (column - 1) * kVierCell + kVierCell / 2, kVierTop + (row - 1) * kVierCell + kVierCell / 2};
 }
 
 class TiltWindow : public ::testing::Test {
@@ -58,12 +58,12 @@ TEST_F(TiltWindow, StartShowsBallTargetWallsAndNoMoves)
     EXPECT_EQ(at(cellCentre(4, 6) + QPoint(0, 16)), ui::clRed); // the target's red rim
     EXPECT_EQ(at(cellCentre(5, 5)), ui::clWhite);
     // A wall right of column 3 in row 1; none right of column 1; the grid is silver.
-    EXPECT_EQ(at({kLeft + 3 * kCell, kTop + kCell / 2}), ui::clBlack);
-    EXPECT_EQ(at({kLeft + 1 * kCell, kTop + kCell / 2}), ui::clSilver);
+    EXPECT_EQ(at({kVierLeft + 3 * kVierCell, kVierTop + kVierCell / 2}), ui::clBlack);
+    EXPECT_EQ(at({kVierLeft + 1 * kVierCell, kVierTop + kVierCell / 2}), ui::clSilver);
     // A wall below row 1 in column 1; the frame all round.
-    EXPECT_EQ(at({kLeft + kCell / 2, kTop + kCell}), ui::clBlack);
-    EXPECT_EQ(at({kLeft + 4 * kCell, kTop}), ui::clBlack);
-    EXPECT_EQ(at({kLeft + 9 * kCell + 1, kTop + 200}), ui::clBlack);
+    EXPECT_EQ(at({kVierLeft + kVierCell / 2, kVierTop + kVierCell}), ui::clBlack);
+    EXPECT_EQ(at({kVierLeft + 4 * kVierCell, kVierTop}), ui::clBlack);
+    EXPECT_EQ(at({kVierLeft + 9 * kVierCell + 1, kVierTop + 200}), ui::clBlack);
 }
 
 TEST_F(TiltWindow, RightRollsTheBallCellByCellToTheEdge)
@@ -148,7 +148,7 @@ TEST_F(TiltWindow, TheTwentyTiltsOfTheListWinThroughTheKeyboard)
     key(Qt::Key_Up);
     EXPECT_TRUE(window->board().isSolved());
     QApplication::processEvents();
-    EXPECT_EQ(messages.messages, QStringList{kSolved});
+    EXPECT_EQ(messages.messages, QStringList{kVierSolved});
     EXPECT_TRUE(IsDoorSolved(9));
     EXPECT_FALSE(window->isVisible());
 }

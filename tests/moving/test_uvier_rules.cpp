@@ -165,20 +165,20 @@ void play(TiltBoard &b, const std::string &input)
     }
 }
 
-struct UndoCase {
+struct VierUndoCase {
     const char *name;
     std::string input;
     std::string same; // tilts without undo that leave the same ball and count
     bool canRedo;
 };
 
-void PrintTo(const UndoCase &k, std::ostream *os) { *os << k.name; }
+void PrintTo(const VierUndoCase &k, std::ostream *os) { *os << k.name; }
 
-class TiltUndo : public ::testing::TestWithParam<UndoCase> {};
+class TiltUndo : public ::testing::TestWithParam<VierUndoCase> {};
 
 TEST_P(TiltUndo, LeavesTheBallAndCountOfThePlainPlay)
 {
-    const UndoCase &k = GetParam();
+    const VierUndoCase &k = GetParam();
     TiltBoard b = level(), plain = level();
     play(b, k.input);
     play(plain, k.same);
@@ -189,14 +189,14 @@ TEST_P(TiltUndo, LeavesTheBallAndCountOfThePlainPlay)
 
 INSTANTIATE_TEST_SUITE_P(
     TiltBoard, TiltUndo,
-    ::testing::Values(UndoCase{"ATiltWithItsCount", "rdU", "r", true},
-                      UndoCase{"ATiltThatMovedNothingStillCounted", "lU", "", true},
-                      UndoCase{"AllBackToTheStart", "urdlUUUUU", "", true},
-                      UndoCase{"RedoToTheSameBallAndCount", "urdlUUUUYYYYY", "urdl", false},
-                      UndoCase{"ANewTiltDropsTheRedo", "urdUUlY", "ul", false},
-                      UndoCase{"AResetForgets", "urRU", "", false},
-                      UndoCase{"NothingAfterTheWin", "*UU", "*", false}),
-    [](const ::testing::TestParamInfo<UndoCase> &info) { return std::string(info.param.name); });
+    ::testing::Values(VierUndoCase{"ATiltWithItsCount", "rdU", "r", true},
+                      VierUndoCase{"ATiltThatMovedNothingStillCounted", "lU", "", true},
+                      VierUndoCase{"AllBackToTheStart", "urdlUUUUU", "", true},
+                      VierUndoCase{"RedoToTheSameBallAndCount", "urdlUUUUYYYYY", "urdl", false},
+                      VierUndoCase{"ANewTiltDropsTheRedo", "urdUUlY", "ul", false},
+                      VierUndoCase{"AResetForgets", "urRU", "", false},
+                      VierUndoCase{"NothingAfterTheWin", "*UU", "*", false}),
+    [](const ::testing::TestParamInfo<VierUndoCase> &info) { return std::string(info.param.name); });
 
 TEST(TiltBoard, UndoNamesTheBallsCellBeforeTheTilt)
 {

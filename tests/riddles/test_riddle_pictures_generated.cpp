@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Riddles, GeneratedPictureTest,
                                            GeneratedPicture{"HAUSNUMMERN", 103, 193}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-std::string ratioName(const ::testing::TestParamInfo<qreal> &info) { return "at_" + std::to_string(qRound(info.param * 100)); }
+std::string ratioTestName(const ::testing::TestParamInfo<qreal> &info) { return "at_" + std::to_string(qRound(info.param * 100)); }
 
 // The house-number plates stand level with the five answer fields: at the
 // height of each field's centre the picture shows a plate (dark enamel), and
@@ -66,7 +66,7 @@ TEST_P(HausnummernPicture, PlatesLevelWithTheFields)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, HausnummernPicture, ::testing::Values(1.0, 1.25, 1.5, 2.0), ratioName);
+INSTANTIATE_TEST_SUITE_P(Ratios, HausnummernPicture, ::testing::Values(1.0, 1.25, 1.5, 2.0), ratioTestName);
 
 class DenseHausnummern : public ::testing::TestWithParam<qreal> {};
 
@@ -86,6 +86,6 @@ TEST_P(DenseHausnummern, ComeFromTheDoubleFileAndShowTheSamePlates)
     EXPECT_LT(l.farOff, 0.005);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, DenseHausnummern, ::testing::Values(1.25, 1.5, 2.0), ratioName);
+INSTANTIATE_TEST_SUITE_P(Ratios, DenseHausnummern, ::testing::Values(1.25, 1.5, 2.0), ratioTestName);
 
 } // namespace

@@ -23,7 +23,7 @@ namespace {
 using testing_support::pixelAt;
 using Side = ColourCircleTest::Side;
 
-const QString kWon = QStringLiteral("Gratulation. Alle Kreise wurden erkannt.");
+const QString kKreisWon = QStringLiteral("Gratulation. Alle Kreise wurden erkannt.");
 const QString kTimeUp = QStringLiteral("Zeit ist abgelaufen. Der Test beginnt von vorn.");
 
 class FkreisWindow : public ::testing::Test {
@@ -264,7 +264,7 @@ TEST_F(FkreisWindow, TenFindsWin)
         clickAt(anUnchangedCircle());
         clickAt(changedCircle());
     }
-    EXPECT_EQ(messages.messages, QStringList{kWon});
+    EXPECT_EQ(messages.messages, QStringList{kKreisWon});
     EXPECT_TRUE(IsDoorSolved(13));
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(timer->isActive());
@@ -302,7 +302,7 @@ TEST_F(FkreisWindow, TenFindsWithKeysOnly)
         }
         key(pair % 2 ? Qt::Key_Space : Qt::Key_Return);
     }
-    EXPECT_EQ(messages.messages, QStringList{kWon});
+    EXPECT_EQ(messages.messages, QStringList{kKreisWon});
     EXPECT_TRUE(IsDoorSolved(13));
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(timer->isActive());

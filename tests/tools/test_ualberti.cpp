@@ -21,7 +21,7 @@ namespace {
 
 using testing_support::pixelAt;
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kAlbertiPi = std::numbers::pi;
 constexpr ui::TColor kOuterRing = ui::bgr(200, 255, 255);
 constexpr ui::TColor kInnerRing = ui::bgr(255, 255, 200);
 constexpr ui::TColor kHub = ui::bgr(255, 200, 255);
@@ -31,7 +31,7 @@ constexpr int kCx = 184, kCy = 188, kR1 = 158, kR2 = 110, kR3 = 62;
 // A point of the paint box at a disk angle (clockwise from 12 o'clock) and radius.
 QPoint diskPoint(double degrees, double radius)
 {
-    const double t = degrees * kPi / 180.0;
+    const double t = degrees * kAlbertiPi / 180.0;
     return QPoint(int(std::lround(kCx + radius * std::sin(t))), int(std::lround(kCy - radius * std::cos(t))));
 }
 
@@ -394,7 +394,7 @@ TEST_F(AlbertiWindow, TurnTypeAndWinWithKeysOnly)
     int turn = -1;
     for (int k = 0; k < 24 && turn < 0; ++k) {
         CipherDisk d;
-        d.OuterAngle = k * kPi / 12;
+        d.OuterAngle = k * kAlbertiPi / 12;
         if (CipherDisk::isWisdom(d.decipher(CipherDisk::cipherLine())))
             turn = k;
     }

@@ -17,10 +17,10 @@
 using ui::SpinSelector;
 
 namespace {
-struct Host {
+struct SpinHost {
     QWidget window;
     SpinSelector *spin;
-    Host(int value = 10) : spin(new SpinSelector(&window, QRect(10, 10, 48, 28), 0, 10, value))
+    SpinHost(int value = 10) : spin(new SpinSelector(&window, QRect(10, 10, 48, 28), 0, 10, value))
     {
         window.resize(120, 60);
         testing_support::showAndWait(&window);
@@ -37,7 +37,7 @@ TEST(SpinSelector, TextIsCapitalBase16)
     };
     const Case cases[] = {{0, "0"}, {7, "7"}, {9, "9"}, {10, "A"}};
     for (const Case &c : cases) {
-        Host h(c.value);
+        SpinHost h(c.value);
         EXPECT_EQ(h.spin->text(), QString::fromLatin1(c.text));
     }
 }
@@ -73,7 +73,7 @@ TEST(SpinSelector, OnlyUpAndDownKeysChangeIt)
         {5, Qt::Key_Backspace, 5}, {5, Qt::Key_Delete, 5}, {5, Qt::Key_Home, 5}, {5, Qt::Key_End, 5},
     };
     for (const Case &c : cases) {
-        Host h(c.start);
+        SpinHost h(c.start);
         QTest::keyClick(h.spin, c.key);
         EXPECT_EQ(h.spin->value(), c.expected) << "key " << c.key << " from " << c.start;
     }
@@ -81,7 +81,7 @@ TEST(SpinSelector, OnlyUpAndDownKeysChangeIt)
 
 TEST(SpinSelector, ArrowButtonsStepAndClamp)
 {
-    Host h(10);
+    SpinHost h(10);
     QSignalSpy spy(h.spin, &SpinSelector::changed);
     QTest::mouseClick(h.spin, Qt::LeftButton, {}, h.spin->upButton().center());
     EXPECT_EQ(h.spin->value(), 10);
@@ -103,7 +103,7 @@ TEST(SpinSelector, ArrowButtonsStepAndClamp)
 
 TEST(SpinSelector, ADoubleClickOnAnArrowIsTwoSteps)
 {
-    Host h(10);
+    SpinHost h(10);
     const QPointF down = h.spin->downButton().center();
     const QPointF global = h.spin->mapToGlobal(down);
     // Press, release, double click, release.
@@ -124,7 +124,7 @@ TEST(SpinSelector, ADoubleClickOnAnArrowIsTwoSteps)
 
 TEST(SpinSelector, TheMouseWheelChangesNothing)
 {
-    Host h(5);
+    SpinHost h(5);
     const QPointF at(10, 10);
     for (int delta : {120, -120}) {
         QWheelEvent wheel(at, h.spin->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
@@ -136,7 +136,7 @@ TEST(SpinSelector, TheMouseWheelChangesNothing)
 
 TEST(SpinSelector, EveryChangeIsReportedWithTheNewValue)
 {
-    Host h(10);
+    SpinHost h(10);
     QList<int> seen;
     QObject::connect(h.spin, &SpinSelector::changed, [&seen](int v) { seen << v; });
     QTest::keyClick(h.spin, Qt::Key_Down);
@@ -149,7 +149,7 @@ TEST(SpinSelector, EveryChangeIsReportedWithTheNewValue)
 
 TEST(SpinSelector, HoldingAnArrowRepeatsUntilReleased)
 {
-    Host h(10);
+    SpinHost h(10);
     QTest::mousePress(h.spin, Qt::LeftButton, {}, h.spin->downButton().center());
     EXPECT_EQ(h.spin->value(), 9);
     EXPECT_TRUE(h.spin->isRepeating());
@@ -168,7 +168,7 @@ TEST(SpinSelector, AMessageBoxOpenedByTheChangeStopsTheRepeat)
     // its own while the arrow is still held.
     testing_support::MessageRecorder messages;
     messages.whileOpen = [](const QString &) { QTest::qWait(SpinSelector::kFirstRepeatMs + 4 * SpinSelector::kRepeatMs); };
-    Host h(10);
+    SpinHost h(10);
     QObject::connect(h.spin, &SpinSelector::changed, [](int v) {
         if (v == 8)
             ui::showMessage(QStringLiteral("Halt"));
@@ -185,7 +185,7 @@ TEST(SpinSelector, AMessageBoxOpenedByTheChangeStopsTheRepeat)
 
 TEST(SpinSelector, AModalWindowOverItStopsTheRepeat)
 {
-    Host h(10);
+    SpinHost h(10);
     QTest::mousePress(h.spin, Qt::LeftButton, {}, h.spin->downButton().center());
     QDialog box;
     box.setWindowModality(Qt::ApplicationModal);
@@ -200,7 +200,7 @@ TEST(SpinSelector, AModalWindowOverItStopsTheRepeat)
 
 TEST(SpinSelector, DrawsItsTextAndArrows)
 {
-    Host h(10);
+    SpinHost h(10);
     QFont f = h.spin->font();
     f.setPixelSize(19);
     f.setBold(true);
@@ -224,7 +224,7 @@ TEST(SpinSelector, DrawsItsTextAndArrows)
 
 TEST(SpinSelector, ScreenReaderHearsASpinBoxWithItsShownValue)
 {
-    Host h(10);
+    SpinHost h(10);
     h.spin->setAccessibleName(QStringLiteral("Buchstabe A"));
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(h.spin);
     ASSERT_NE(a, nullptr);
