@@ -12,7 +12,6 @@ namespace ui {
 namespace {
 const QColor kButtonFace(240, 240, 240);
 const QColor kButtonLight(255, 255, 255);
-const QColor kButtonShadow(160, 160, 160);
 const QColor kButtonDark(105, 105, 105);
 const QColor kArrow(0, 0, 0);
 
