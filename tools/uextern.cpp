@@ -81,13 +81,12 @@ void textCentredOn(ui::Canvas &c, double x, double y, const QString &text)
 
 // ---------------------------------------------------------------- painting
 
-void paintPunchCard(ui::Canvas &c, const QString &text)
+namespace {
+// The card without its text: the body, its top left corner cut off, the band
+// along its top, the digits of the digit rows and the column numbers.
+void paintCardBody(ui::Canvas &c, const CardGeometry &g)
 {
-    const CardGeometry g = CardGeometry::forArea(c.width(), c.height());
-    const int W = c.width();
-    const int right = g.x0 + W - 40;
-
-    // The body, its top left corner cut off, and the band along its top.
+    const int right = g.x0 + c.width() - 40;
     c.setBrushColor(kCardBody);
     c.polygon({{g.x0, g.y0 + g.ch}, {g.x0, g.y0 + 10}, {g.x0 + 30, g.y0 - 20}, {right, g.y0 - 20}, {right, g.y0 + g.ch}});
     c.setBrushColor(kBand);
@@ -113,29 +112,59 @@ void paintPunchCard(ui::Canvas &c, const QString &text)
         if (col == 1 || col % 2 == 0)
             textCentredOn(c, g.columnX(col), g.rowY(10.5), number);
     }
+}
 
-    if (!text.isEmpty()) {
-        c.setBrushColor(ui::clBlack);
-        for (int col = 1; col <= text.size() && col <= PunchCard::kColumns; ++col) {
-            const int X = rounded(g.columnX(col));
-            for (QChar row : PunchCard::rowCode(text[col - 1])) {
-                const int Y = rounded(g.rowY(PunchCard::rowIndex(row)));
-                c.rectangle(X - kHoleLeft, Y - kHoleTop, X + kHoleRight, Y + kHoleBottom);
-            }
-        }
-        c.setBrushStyle(ui::BrushStyle::Clear);
-        c.setFontSize(kPrintPoints);
-        for (int col = 1; col <= text.size() && col <= PunchCard::kColumns; ++col)
-            textCentredAt(c, g.columnX(col), g.y0 - 4, text.mid(col - 1, 1));
-    }
-
-    // The maker's line, reading upwards along the right edge.
+// The maker's line, reading upwards along the right edge, right of the last
+// column's holes and printed character.
+void paintSideText(ui::Canvas &c, const CardGeometry &g)
+{
     c.setBrushStyle(ui::BrushStyle::Clear);
+    c.setFontName(kCardFont);
     c.setFontSize(kSideTextPoints);
     SetFontAngle(c, 90);
     c.textOut(g.x0 + g.cw - 16, rounded(g.rowY(11)) + 3, kSideText);
     SetFontAngle(c, 0);
 }
+
+// The holes of the text's columns, and its characters printed along the top edge.
+void paintHolesAndPrint(ui::Canvas &c, const CardGeometry &g, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    c.setBrushColor(ui::clBlack);
+    for (int col = 1; col <= text.size() && col <= PunchCard::kColumns; ++col) {
+        const int X = rounded(g.columnX(col));
+        for (QChar row : PunchCard::rowCode(text[col - 1])) {
+            const int Y = rounded(g.rowY(PunchCard::rowIndex(row)));
+            c.rectangle(X - kHoleLeft, Y - kHoleTop, X + kHoleRight, Y + kHoleBottom);
+        }
+    }
+    c.setBrushStyle(ui::BrushStyle::Clear);
+    c.setFontName(kCardFont);
+    c.setFontSize(kPrintPoints);
+    for (int col = 1; col <= text.size() && col <= PunchCard::kColumns; ++col)
+        textCentredAt(c, g.columnX(col), g.y0 - 4, text.mid(col - 1, 1));
+}
+
+CardGeometry geometryOf(const ui::Canvas &c) { return CardGeometry::forArea(c.width(), c.height()); }
+} // namespace
+
+void paintPunchCard(ui::Canvas &c, const QString &text)
+{
+    const CardGeometry g = geometryOf(c);
+    paintCardBody(c, g);
+    paintHolesAndPrint(c, g, text);
+    paintSideText(c, g);
+}
+
+void paintBlankCard(ui::Canvas &c)
+{
+    const CardGeometry g = geometryOf(c);
+    paintCardBody(c, g);
+    paintSideText(c, g);
+}
+
+void paintCardText(ui::Canvas &c, const QString &text) { paintHolesAndPrint(c, geometryOf(c), text); }
 
 // ---------------------------------------------------------------- window
 
@@ -188,7 +217,22 @@ void Tfextern::formActivate() { PB3_->setFocus(); }
 
 void Tfextern::PB3Paint() { PB3_->paintNow(); }
 
-void Tfextern::PB3Paintx(ui::Canvas &c) const { paintPunchCard(c, card_.text()); }
+// The blank card is drawn once for the box's size and ratio and kept; a
+// paint shows it and puts the text's holes and characters on it.
+void Tfextern::PB3Paintx(ui::Canvas &c) const
+{
+    const QImage &target = c.image();
+    if (blankCard_.size() != target.size() || blankCard_.devicePixelRatio() != target.devicePixelRatio() ||
+        blankCard_.format() != target.format()) {
+        blankCard_ = QImage(target.size(), target.format());
+        blankCard_.setDevicePixelRatio(target.devicePixelRatio());
+        blankCard_.fill(Qt::white);
+        ui::Canvas blank(blankCard_);
+        paintBlankCard(blank);
+    }
+    c.draw(0, 0, blankCard_);
+    paintCardText(c, card_.text());
+}
 
 void Tfextern::PB3MouseDown(const ui::Mouse &m)
 {

@@ -12,8 +12,9 @@
 // back, Ctrl+Y or Ctrl+Shift+Z makes it again; the cursor goes with it.
 //
 // PunchCard (extern_rules.h) holds the code and the text; paintPunchCard
-// draws the card; Tfextern is the window. The hidden field Edit1 carries the
-// card text, and every change of it repaints the card.
+// draws the card; Tfextern is the window, which keeps the blank card drawn
+// and puts only the text on it at each paint. The hidden field Edit1 carries
+// the card text, and every change of it repaints the card.
 #include "tools/extern_rules.h"
 #include "ui/accessibleparts.h"
 #include "ui/window.h"
@@ -23,7 +24,15 @@ namespace ui {
 class BoardCursor;
 }
 
+// The whole card with the text punched in it and printed along its top.
 void paintPunchCard(ui::Canvas &c, const QString &text);
+// The same in two steps: the card as far as no text changes it (body, band,
+// digits, column numbers and the maker's line along the right edge), then
+// the text's holes and characters. The maker's line stands right of the
+// last column, clear of every hole and character, so the two steps give
+// the pixels of paintPunchCard.
+void paintBlankCard(ui::Canvas &c);
+void paintCardText(ui::Canvas &c, const QString &text);
 
 class Tfextern : public ui::PuzzleWindow {
     Q_OBJECT
@@ -59,4 +68,6 @@ private:
     ui::PaintBox *PB3_ = nullptr;
     ui::BoardCursor *cursor_ = nullptr;
     QLineEdit *Edit1_ = nullptr;
+    // The blank card at the size and ratio of the last paint.
+    mutable QImage blankCard_;
 };

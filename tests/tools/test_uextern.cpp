@@ -366,6 +366,42 @@ TEST_F(ExternWindow, TheMadeCardIsNotTakenBack)
     EXPECT_TRUE(IsDoorSolved(17));
 }
 
+// The window keeps the blank card and puts only the text on it: for texts
+// from none to all 80 columns, on screen and rendered at other ratios, the
+// card shows exactly the pixels of the whole card drawn afresh.
+TEST_F(ExternWindow, TheKeptBlankCardShowsTheWholeCard)
+{
+    QString everyCharacter;
+    for (QChar ch : QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ#[:$]+,;!§\"-)*=(?'/.%&><"))
+        everyCharacter += ch;
+    const QString full = (everyCharacter + QStringLiteral("MW").repeated(40)).left(80);
+    ASSERT_TRUE(PunchCard::isCardText(full));
+    const QString texts[] = {QString(), QStringLiteral("  A    &"), PunchCard::startText(), full};
+
+    auto fresh = [this](const QString &text, qreal ratio) {
+        QImage img = ui::makeBitmap(pb3->width(), pb3->height(), ratio);
+        ui::Canvas c(img);
+        paintPunchCard(c, text);
+        return img;
+    };
+    for (const QString &text : texts) {
+        for (int column = 1; column <= 80; ++column) {
+            const QChar want = column <= text.size() ? text[column - 1] : QLatin1Char(' ');
+            for (int row : clicksBetween(edit1->text().leftJustified(80)[column - 1], want))
+                click(column, row);
+        }
+        ASSERT_EQ(edit1->text(), text);
+        // Shown after the last click, at the screen's ratio.
+        EXPECT_EQ(pb3->lastImage(), fresh(text, pb3->devicePixelRatioF())) << text.toStdString();
+        for (qreal ratio : {1.0, 2.0, 1.5}) {
+            const QImage once = pb3->render(ratio), again = pb3->render(ratio);
+            const QImage expected = fresh(text, ratio);
+            EXPECT_EQ(once, expected) << text.toStdString() << " at " << ratio;
+            EXPECT_EQ(again, expected) << text.toStdString() << " at " << ratio;
+        }
+    }
+}
+
 TEST_F(ExternWindow, AnotherTextMarksNothing)
 {
     // The address one column to the right.
