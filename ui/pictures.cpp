@@ -16,6 +16,7 @@ struct Baked {
     int width, height, format;
     const unsigned char *data;
     int size;
+    BakedPicture::Storage storage;
 };
 
 struct Maker {
@@ -75,6 +76,12 @@ QImage loadEmbedded(const QString &lower, qreal ratio)
 
 QImage unpack(const Baked &b)
 {
+    if (b.storage == BakedPicture::Plain) {
+        // The image reads the program's own constant data: nothing is copied
+        // until someone writes to it (QImage copies on write).
+        const QImage img(b.data, b.width, b.height, qsizetype(b.width) * 4, QImage::Format(b.format));
+        return img.sizeInBytes() == b.size ? img : QImage();
+    }
     const QByteArray pixels = qUncompress(b.data, b.size);
     QImage img(b.width, b.height, QImage::Format(b.format));
     if (img.isNull() || pixels.size() != img.sizeInBytes())
@@ -84,9 +91,10 @@ QImage unpack(const Baked &b)
 }
 } // namespace
 
-BakedPicture::BakedPicture(const char *name, int width, int height, int format, const unsigned char *data, int size)
+BakedPicture::BakedPicture(const char *name, int width, int height, int format, const unsigned char *data, int size,
+                           Storage storage)
 {
-    registry().baked.insert(QString::fromLatin1(name).toLower(), Baked{width, height, format, data, size});
+    registry().baked.insert(QString::fromLatin1(name).toLower(), Baked{width, height, format, data, size, storage});
 }
 
 QStringList drawnPictureNames()

@@ -33,11 +33,16 @@ QImage pictureBitmap(int width, int height, qreal ratio, const QColor &fill,
                      QImage::Format format = QImage::Format_RGB32);
 
 // The program draws its pictures once, at build time: the build runs every
-// maker and compiles the results in as baked pictures (zlib-compressed pixel
-// data, exact to the bit), which take the place of drawing them at start.
-// Programs without them (the tests) draw on first use.
+// maker and compiles the results in as baked pictures (pixel data exact to
+// the bit), which take the place of drawing them at start. Programs without
+// them (the tests) draw on first use. Most are zlib-compressed; the few the
+// calendar shows as it opens are stored as plain pixels, which the program
+// shows in place (4-byte aligned, width x 4 bytes a row) instead of
+// unpacking a copy on the heap.
 struct BakedPicture {
-    BakedPicture(const char *name, int width, int height, int format, const unsigned char *data, int size);
+    enum Storage { Packed, Plain };
+    BakedPicture(const char *name, int width, int height, int format, const unsigned char *data, int size,
+                 Storage storage = Packed);
 };
 
 // Every picture drawn by code, and every picture baked, by lower-case name.

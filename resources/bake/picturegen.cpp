@@ -20,17 +20,28 @@ int main(int argc, char **argv)
     QTextStream s(&out);
     s << "// Generated at build time by knobel_picturegen: every picture drawn by code.\n"
          "#include \"ui/pictures.h\"\n\nnamespace {\n";
+    // The pictures the calendar window shows as it opens (its door digits,
+    // the garland) and the window icon go in as plain pixels: unpacking them
+    // was a good part of the calendar's first paint, and shown in place they
+    // take no heap. Their 300 KB of data is read only when shown.
+    const QStringList plain = {QStringLiteral("garland"), QStringLiteral("mainicon"), QStringLiteral("z0"),
+                               QStringLiteral("z1"),      QStringLiteral("z2"),       QStringLiteral("z3"),
+                               QStringLiteral("z4"),      QStringLiteral("z5"),       QStringLiteral("z6"),
+                               QStringLiteral("z7"),      QStringLiteral("z8"),       QStringLiteral("z9")};
     int index = 0;
     for (const QString &name : ui::drawnPictureNames()) {
         const QImage img = ui::drawPicture(name);
         if (img.isNull())
             continue;
-        const QByteArray packed = ui::packPicture(img);
-        s << "const unsigned char p" << index << "[] = {";
-        for (int i = 0; i < packed.size(); ++i)
-            s << (i % 24 == 0 ? "\n" : "") << int(static_cast<unsigned char>(packed[i])) << ',';
+        const bool asIs = plain.contains(name) && img.depth() == 32 && img.bytesPerLine() == img.width() * 4;
+        const QByteArray bytes = asIs ? QByteArray(reinterpret_cast<const char *>(img.constBits()), img.sizeInBytes())
+                                      : ui::packPicture(img);
+        s << "alignas(4) const unsigned char p" << index << "[] = {";
+        for (int i = 0; i < bytes.size(); ++i)
+            s << (i % 24 == 0 ? "\n" : "") << int(static_cast<unsigned char>(bytes[i])) << ',';
         s << "};\nconst ui::BakedPicture b" << index << "(\"" << name << "\", " << img.width() << ", "
-          << img.height() << ", " << int(img.format()) << ", p" << index << ", " << packed.size() << ");\n";
+          << img.height() << ", " << int(img.format()) << ", p" << index << ", " << bytes.size()
+          << (asIs ? ", ui::BakedPicture::Plain" : "") << ");\n";
         ++index;
     }
     s << "} // namespace\n";

@@ -31,3 +31,15 @@ TEST(BakedPictures, PackingIsLossless)
                                         int(packed.size()));
     EXPECT_EQ(ui::picture("PackingProbe"), img);
 }
+
+// Plain pixels are shown where they lie, without a copy.
+TEST(BakedPictures, PlainPixelsAreShownInPlace)
+{
+    alignas(4) static const unsigned char pixels[2 * 2 * 4] = {1, 2, 3, 255, 4, 5, 6, 255, 7, 8, 9, 255, 10, 11, 12, 255};
+    static const ui::BakedPicture baked("plainprobe", 2, 2, int(QImage::Format_RGB32), pixels, int(sizeof pixels),
+                                        ui::BakedPicture::Plain);
+    const QImage &shown = ui::picture("PlainProbe");
+    ASSERT_EQ(shown.size(), QSize(2, 2));
+    EXPECT_EQ(shown.constBits(), pixels);
+    EXPECT_EQ(shown.pixel(1, 1), qRgb(12, 11, 10));
+}
