@@ -68,36 +68,35 @@ void NumberPyramid::addOne(Mask &mask)
 }
 
 namespace {
-// The three cells of each triangle as bits.
-const std::array<std::uint32_t, NumberPyramid::kTriangles> &triangleBits()
-{
-    static const std::array<std::uint32_t, NumberPyramid::kTriangles> bits = [] {
-        std::array<std::uint32_t, NumberPyramid::kTriangles> b{};
-        for (std::size_t i = 0; i < b.size(); ++i) {
-            const NumberPyramid::Triangle &t = NumberPyramid::triangles()[i];
-            b[i] = (1u << t.parent) | (1u << t.left) | (1u << t.right);
-        }
-        return b;
-    }();
-    return bits;
-}
+// The three cells of each triangle as bits, worked out by the compiler: the
+// search tests them millions of times.
+constexpr std::array<std::uint32_t, NumberPyramid::kTriangles> kTriangleBits = [] {
+    std::array<std::uint32_t, NumberPyramid::kTriangles> b{};
+    for (int p = 0; p < NumberPyramid::kTriangles; ++p) {
+        int row = 1; // the row of cell p, counted from 1 at the top
+        while (row * (row + 1) / 2 <= p)
+            ++row;
+        b[std::size_t(p)] = (1u << p) | (1u << (p + row)) | (1u << (p + row + 1));
+    }
+    return b;
+}();
 
 bool succeedsBits(std::uint32_t known)
 {
-    const auto &three = triangleBits();
+    const auto &three = kTriangleBits;
     for (std::uint32_t t : three)
         if ((known & t) == t)
             return false;
-    bool marked = true;
-    while (marked) {
-        marked = false;
+    // Passes until one marks nothing more; written without branches, which
+    // the processor would mispredict at every turn.
+    std::uint32_t before = 0;
+    while (known != before) {
+        before = known;
         for (std::uint32_t t : three) {
             const std::uint32_t missing = t & ~known;
             // Exactly two known: one bit missing.
-            if (missing != 0 && (missing & (missing - 1)) == 0) {
-                known |= missing;
-                marked = true;
-            }
+            const bool one = missing != 0 && (missing & (missing - 1)) == 0;
+            known |= missing & (0u - std::uint32_t(one));
         }
     }
     return known == kAllKnown;
