@@ -18,7 +18,7 @@ void PyramidSearchWorstReachableStart(benchmark::State &state)
     }
     state.counters["attempts"] = NumberPyramid::searchFrom(0).attempts;
 }
-BENCHMARK(PyramidSearchWorstReachableStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(PyramidSearchWorstReachableStart)->Unit(benchmark::kMicrosecond);
 
 // The longest run between two succeeding masks anywhere in the 2^21 masks:
 // 65,669 attempts from 2,065,350, a start the drawn range never reaches.
@@ -31,7 +31,21 @@ void PyramidSearchWorstOfTheWholeTable(benchmark::State &state)
     }
     state.counters["attempts"] = NumberPyramid::searchFrom(kStart).attempts;
 }
-BENCHMARK(PyramidSearchWorstOfTheWholeTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(PyramidSearchWorstOfTheWholeTable)->Unit(benchmark::kMicrosecond);
+
+// The start that takes the most steps now that runs of masks failing for
+// certain are passed over at once: from 1,342,521, 2,057 attempts, of which
+// 507 need the two-of-three steps; no start in the whole table takes more.
+void PyramidSearchSlowestStart(benchmark::State &state)
+{
+    constexpr std::uint32_t kStart = 1342521;
+    for (auto _ : state) {
+        const auto s = NumberPyramid::searchFrom(kStart);
+        benchmark::DoNotOptimize(s.mask);
+    }
+    state.counters["attempts"] = NumberPyramid::searchFrom(kStart).attempts;
+}
+BENCHMARK(PyramidSearchSlowestStart)->Unit(benchmark::kMicrosecond);
 
 // One test of a mask: the complete-triangle check and the two-of-three passes.
 void PyramidMaskTest(benchmark::State &state)

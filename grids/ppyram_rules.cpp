@@ -2,6 +2,9 @@
 
 #include "app/random.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace {
 constexpr int kBottomFirst = 15;
 constexpr int kValueRange = 40;
@@ -81,18 +84,45 @@ constexpr std::array<std::uint32_t, NumberPyramid::kTriangles> kTriangleBits = [
     return b;
 }();
 
-bool succeedsBits(std::uint32_t known)
+// The parents of the complete triangles, one bit per cell.
+std::uint32_t completeParents(std::uint32_t known)
 {
-    const auto &three = kTriangleBits;
-    for (std::uint32_t t : three)
-        if ((known & t) == t)
-            return false;
+    std::uint32_t parents = 0;
+    for (std::size_t p = 0; p < kTriangleBits.size(); ++p)
+        parents |= std::uint32_t((known & kTriangleBits[p]) == kTriangleBits[p]) << p;
+    return parents;
+}
+
+// Why a mask fails for certain, as the lowest cell of each reason, one bit
+// per cell: none when only the two-of-three steps can tell. Every reason
+// looks only at that cell and the cells after it, so it holds for every
+// number up to the next carry into that cell's bit.
+// - A complete triangle: its parent is the lowest of its three cells.
+// - Too few cells shown in the bottom k rows: each step makes one cell
+//   known through a triangle that is then complete, and the triangles that
+//   touch the bottom k rows are k fewer than their cells, so at least k of
+//   those cells must be shown. For k = 1, one cell of the bottom row.
+std::uint32_t certainFailures(std::uint32_t known)
+{
+    std::uint32_t reasons = completeParents(known);
+    // The first cells of rows 6, 5, ..., 1: the bottom k rows start there.
+    constexpr std::array<int, NumberPyramid::kRows> kBottomRowsFrom = {15, 10, 6, 3, 1, 0};
+    for (std::size_t k = 0; k < kBottomRowsFrom.size(); ++k) {
+        const int from = kBottomRowsFrom[k];
+        reasons |= std::uint32_t(std::popcount(known >> from) < int(k) + 1) << from;
+    }
+    return reasons;
+}
+
+// Two-of-three steps on a mask with no complete triangle.
+bool deducesAll(std::uint32_t known)
+{
     // Passes until one marks nothing more; written without branches, which
     // the processor would mispredict at every turn.
     std::uint32_t before = 0;
     while (known != before) {
         before = known;
-        for (std::uint32_t t : three) {
+        for (std::uint32_t t : kTriangleBits) {
             const std::uint32_t missing = t & ~known;
             // Exactly two known: one bit missing.
             const bool one = missing != 0 && (missing & (missing - 1)) == 0;
@@ -101,6 +131,10 @@ bool succeedsBits(std::uint32_t known)
     }
     return known == kAllKnown;
 }
+
+// A single mask needs no more than the complete triangles: the steps find
+// the rest.
+bool succeedsBits(std::uint32_t known) { return completeParents(known) == 0 && deducesAll(known); }
 } // namespace
 
 bool NumberPyramid::succeeds(const Mask &mask) { return succeedsBits(knownBits(mask)); }
@@ -115,8 +149,21 @@ NumberPyramid::Search NumberPyramid::searchFrom(std::uint32_t j, const Yield &yi
     bool ok = false;
     while (s.attempts < kMaxAttempts) {
         ++number;
-        ok = succeedsBits(number & kAllKnown);
         ++s.attempts;
+        const std::uint32_t known = number & kAllKnown;
+        if (const std::uint32_t reasons = certainFailures(known)) {
+            // The numbers up to the next carry into the highest reason's
+            // cell all fail: they are counted as tried at once, up to the
+            // next time the callback is due.
+            const std::uint32_t below = std::bit_floor(reasons) - 1;
+            const int due = std::min(kMaxAttempts - s.attempts, (kYieldEvery - s.attempts % kYieldEvery) % kYieldEvery);
+            const std::uint32_t skip = std::min((number | below) - number, std::uint32_t(due));
+            number += skip;
+            s.attempts += int(skip);
+            ok = false;
+        } else {
+            ok = deducesAll(known);
+        }
         if (s.attempts % kYieldEvery == 0 && yield && !yield()) {
             s.stopped = true;
             break;

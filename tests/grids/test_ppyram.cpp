@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 using testing_support::pixelAt;
 using Mask = NumberPyramid::Mask;
@@ -92,6 +93,18 @@ QTime slowSeedTime(int attempts)
         if (NumberPyramid::searchFrom(std::uint32_t(RandomInt(NumberPyramid::kStartRange))).attempts >= attempts)
             return QTime::fromMSecsSinceStartOfDay(ms);
     }
+}
+
+// Whether a mask succeeds, worked out the slow way: no complete triangle,
+// and the two-of-three steps make every cell known.
+bool succeedsByHand(const Mask &m)
+{
+    if (hasCompleteTriangle(m))
+        return false;
+    NumberPyramid p;
+    p.setBottomRow({1, -2, 3, 5, -8, 13});
+    p.setMask(m);
+    return deducible(p);
 }
 
 } // namespace
@@ -178,6 +191,77 @@ TEST(NumberPyramidRules, TheFirstMaskTriedIsOneAboveTheStart)
     // From a succeeding mask itself the search goes on to the next one.
     const auto next = NumberPyramid::searchFrom(2064384);
     EXPECT_EQ(next.mask, NumberPyramid::maskOf(2064385));
+}
+
+// The search passes over runs of masks that fail for certain in one step.
+// Walking from each succeeding mask to the next through the whole table, it
+// must stop at every mask that succeeds, after as many attempts as trying
+// every mask in turn takes.
+TEST(NumberPyramidRules, TheSearchStopsAtEverySucceedingMaskOfTheTable)
+{
+    constexpr std::uint32_t kMasks = 1u << NumberPyramid::kCells;
+    std::vector<std::uint32_t> succeeding;
+    for (std::uint32_t j = 0; j < kMasks; ++j)
+        if (succeedsByHand(NumberPyramid::maskOf(j)))
+            succeeding.push_back(j);
+    ASSERT_EQ(succeeding.size(), 335890u);
+    std::uint32_t from = 0;
+    for (std::size_t i = 0; i <= succeeding.size(); ++i) {
+        // After the last one the search carries into the spare byte and
+        // finds the first one again.
+        const std::uint32_t next = i < succeeding.size() ? succeeding[i] : succeeding[0] + kMasks;
+        const auto s = NumberPyramid::searchFrom(from);
+        ASSERT_TRUE(s.found) << "from " << from;
+        Mask want = NumberPyramid::maskOf(next % kMasks);
+        want[NumberPyramid::kCells] = std::uint8_t(next / kMasks);
+        ASSERT_EQ(s.mask, want) << "from " << from;
+        ASSERT_EQ(s.attempts, int(next - from)) << "from " << from;
+        from = next % kMasks;
+    }
+}
+
+// Where the callback stops the search, or is called on the way, the search
+// must be where trying every mask in turn is at that moment.
+TEST(NumberPyramidRules, TheCallbackSeesTheSearchWhereTryingEveryMaskIs)
+{
+    struct Result {
+        Mask mask;
+        int attempts, yields;
+        bool found, stopped;
+    };
+    const auto oneByOne = [](std::uint32_t j, int stopAt) {
+        Result r{NumberPyramid::maskOf(j), 0, 0, false, false};
+        bool ok = false;
+        while (r.attempts < NumberPyramid::kMaxAttempts) {
+            NumberPyramid::addOne(r.mask);
+            ok = succeedsByHand(r.mask);
+            ++r.attempts;
+            if (r.attempts % NumberPyramid::kYieldEvery == 0 && ++r.yields == stopAt) {
+                r.stopped = true;
+                break;
+            }
+            if (ok)
+                break;
+        }
+        r.found = ok && !r.stopped;
+        return r;
+    };
+    const auto search = [](std::uint32_t j, int stopAt) {
+        int yields = 0;
+        const auto s = NumberPyramid::searchFrom(j, [&] { return ++yields != stopAt; });
+        return Result{s.mask, s.attempts, yields, s.found, s.stopped};
+    };
+    // The two longest runs, run through and stopped at the first, the third
+    // and (from 2,065,350, whose run calls it six times) the sixth callback.
+    const std::pair<std::uint32_t, int> starts[] = {{0, 0}, {0, 1}, {0, 3}, {2065350, 0}, {2065350, 6}};
+    for (const auto &[j, stopAt] : starts) {
+        const Result want = oneByOne(j, stopAt), got = search(j, stopAt);
+        EXPECT_EQ(got.mask, want.mask) << "from " << j << ", stop at " << stopAt;
+        EXPECT_EQ(got.attempts, want.attempts) << "from " << j << ", stop at " << stopAt;
+        EXPECT_EQ(got.yields, want.yields) << "from " << j << ", stop at " << stopAt;
+        EXPECT_EQ(got.found, want.found) << "from " << j << ", stop at " << stopAt;
+        EXPECT_EQ(got.stopped, want.stopped) << "from " << j << ", stop at " << stopAt;
+    }
 }
 
 TEST(NumberPyramidRules, TheCallbackCanStopTheSearch)
