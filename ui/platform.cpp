@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QStyleFactory>
 #include <QThread>
 #include <QTranslator>
@@ -185,6 +187,50 @@ public:
 };
 } // namespace
 
+namespace {
+// Fusion keeps each button face it draws in the pixmap cache, under a key
+// made from the palette's cache key. A widget whose palette is resolved
+// against its parent's gets a palette of its own, with the same colours but
+// a key of its own: the calendar's 24 door buttons drew 24 faces and kept 24
+// pictures. Here buttons of the same colours are drawn with one palette, so
+// the face is drawn once and kept once.
+class SharedButtonFaces : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_PanelButtonCommand)
+            if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option)) {
+                QStyleOptionButton same(*button);
+                same.palette = shared(button->palette);
+                QProxyStyle::drawPrimitive(element, &same, painter, widget);
+                return;
+            }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+private:
+    // The kept palette with these colours; a handful are kept, newest last.
+    const QPalette &shared(const QPalette &palette) const
+    {
+        for (const QPalette &known : palettes_)
+            if (known == palette)
+                return known;
+        if (palettes_.size() == kKept)
+            palettes_.removeFirst();
+        palettes_.append(palette);
+        return palettes_.last();
+    }
+
+    static constexpr qsizetype kKept = 8;
+    mutable QList<QPalette> palettes_;
+};
+} // namespace
+
+QStyle *makeStyle(QStyle *base) { return new SharedButtonFaces(base); }
+
 void initApplication(QApplication &app)
 {
     app.installTranslator(new GermanTexts(&app));
@@ -193,7 +239,7 @@ void initApplication(QApplication &app)
     // would carry it too.
     QCoreApplication::setApplicationName(kApplicationTitle);
     QGuiApplication::setDesktopFileName(QStringLiteral("knobelfenster"));
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setStyle(makeStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
 
     QPalette p;
     p.setColor(QPalette::Window, QColor(240, 240, 240));

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QApplication;
+class QStyle;
 
 namespace ui {
 
@@ -59,6 +60,10 @@ private:
     QSet<int> down_;
     QSet<int> pressed_;
 };
+
+// The program's style: the given one (Fusion), except that buttons of the
+// same colours share one drawn face. Takes ownership of base.
+QStyle *makeStyle(QStyle *base);
 
 // Sets the style, palette, fonts, names and the keyboard reader once at start.
 void initApplication(QApplication &app);

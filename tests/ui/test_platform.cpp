@@ -8,9 +8,14 @@
 #include <QBuffer>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <memory>
 
 TEST(Numbers, RoundHalfToEven)
 {
@@ -161,4 +166,57 @@ TEST(Seams, MessagesPausesAndClocksCanBeReplaced)
     const qint64 a = ui::clock().monotonicMs();
     QTest::qWait(15);
     EXPECT_GE(ui::clock().monotonicMs() - a, 10);
+}
+
+namespace {
+// Fusion, noting the palette every button face is drawn with.
+class FaceSpy : public QProxyStyle {
+public:
+    FaceSpy() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_PanelButtonCommand)
+            faceKeys.push_back(option->palette.cacheKey());
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    mutable std::vector<qint64> faceKeys;
+};
+} // namespace
+
+// Buttons resolve their palettes against their parent's, each to a palette
+// of its own; the style draws their faces with one palette per set of
+// colours, which is the key of Fusion's cached face, and the faces look as
+// Fusion draws them.
+TEST(Style, ButtonsOfTheSameColoursShareOneFace)
+{
+    auto *spy = new FaceSpy;
+    std::unique_ptr<QStyle> style(ui::makeStyle(spy));
+    QWidget parent;
+    QPalette p = parent.palette();
+    p.setColor(QPalette::Window, QColor(200, 220, 240));
+    parent.setPalette(p);
+    QPushButton first(QStringLiteral("Eins"), &parent), second(QStringLiteral("Eins"), &parent),
+        red(QStringLiteral("Eins"), &parent);
+    QPalette redPalette = red.palette();
+    redPalette.setColor(QPalette::Button, Qt::red);
+    red.setPalette(redPalette);
+    for (QPushButton *b : {&first, &second, &red}) {
+        b->setStyle(style.get());
+        b->resize(97, 25);
+    }
+    ASSERT_NE(first.palette().cacheKey(), second.palette().cacheKey());
+    const QImage a = first.grab().toImage(), b = second.grab().toImage();
+    red.grab();
+    ASSERT_EQ(spy->faceKeys.size(), 3u);
+    EXPECT_EQ(spy->faceKeys[0], spy->faceKeys[1]);
+    EXPECT_NE(spy->faceKeys[2], spy->faceKeys[0]);
+    EXPECT_EQ(a, b);
+
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    first.setStyle(fusion.get());
+    EXPECT_EQ(first.grab().toImage(), a);
+    first.setStyle(nullptr);
+    second.setStyle(nullptr);
+    red.setStyle(nullptr);
 }
