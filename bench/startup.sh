@@ -2,11 +2,22 @@
 # Start-up time and peak memory of the calendar beside a minimal Qt Widgets
 # program that shows one empty window, alternating the two over many runs on
 # one X server and comparing medians.
-# Usage: bench/startup.sh [BUILD_DIR] [RUNS]
+# Usage: bench/startup.sh [BUILD_DIR] [RUNS] [bus]
+#
+# With "bus" both programs run inside one D-Bus session bus, as on a
+# desktop, after one start of each that is not counted (it starts the
+# accessibility bus). Without a session bus, the first accessibility call of
+# either program has libdbus look for dbus-launch along PATH in a child
+# process; the calendar makes that call while it builds its window, the
+# minimal program only while it shows its own.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 runs=${2:-30}
+mode=${3:-}
+if [ "$mode" = bus ] && [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+    exec dbus-run-session -- "$0" "$build" "$runs" bus 2> >(grep -v 'Failed to set fd limit' >&2)
+fi
 cmake --build "$build" --target knobelfenster minimal_qt startwatch >/dev/null
 
 runtime=$(mktemp -d)
@@ -19,6 +30,10 @@ mkdir -m 700 "$runtime/xdg"
 export DISPLAY=$display XDG_RUNTIME_DIR=$runtime/xdg
 unset QT_QPA_PLATFORM
 
+if [ "$mode" = bus ]; then
+    "$build/bench/startwatch" Knobelfenster 62 120 ff0000 "$build/knobelfenster" >/dev/null
+    "$build/bench/startwatch" Minimal 100 100 123456 "$build/bench/minimal_qt" >/dev/null
+fi
 ours=(); base=()
 for i in $(seq "$runs"); do
     # The calendar counts as painted when the left edge of its first red
@@ -32,7 +47,7 @@ column() { printf '%s\n' "${@:2}" | cut -d' ' -f"$1" | median; }
 ours_map=$(column 1 "${ours[@]}"); base_map=$(column 1 "${base[@]}")
 ours_ms=$(column 2 "${ours[@]}"); base_ms=$(column 2 "${base[@]}")
 ours_kb=$(column 3 "${ours[@]}"); base_kb=$(column 3 "${base[@]}")
-echo "runs: $runs each, alternating"
+echo "runs: $runs each, alternating${mode:+, inside a session bus}"
 echo "start to mapped window (median): calendar ${ours_map} ms, minimal Qt ${base_map} ms, ratio $(awk "BEGIN{printf \"%.2f\", $ours_map/$base_map}")"
 echo "start to first paint on screen (median): calendar ${ours_ms} ms, minimal Qt ${base_ms} ms, ratio $(awk "BEGIN{printf \"%.2f\", $ours_ms/$base_ms}")"
 echo "peak memory (median): calendar $((ours_kb / 1024)) MiB, minimal Qt $((base_kb / 1024)) MiB, ratio $(awk "BEGIN{printf \"%.2f\", $ours_kb/$base_kb}")"
