@@ -58,7 +58,10 @@ QFont fontPx(const QString &classicName, int pixelSize, unsigned style)
     f.setItalic(style & fsItalic);
     f.setUnderline(style & fsUnderline);
     f.setStrikeOut(style & fsStrikeOut);
-    f.setStyleStrategy(QFont::PreferDefault);
+    // Latin text is set from each letter's own advance, as the classic
+    // toolkit sets it: without kerning, and without the text shaper, which
+    // would read the fonts' layout tables on the first text drawn.
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferDefault | QFont::PreferNoShaping));
     f.setHintingPreference(QFont::PreferFullHinting);
     return f;
 }
