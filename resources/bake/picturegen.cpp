@@ -23,7 +23,7 @@ int main(int argc, char **argv)
     // The pictures the calendar window shows as it opens (its door digits,
     // the garland) and the window icon go in as plain pixels: unpacking them
     // was a good part of the calendar's first paint, and shown in place they
-    // take no heap. Their 300 KB of data is read only when shown.
+    // take no heap. Their 230 KB of data is read only when shown.
     const QStringList plain = {QStringLiteral("garland"), QStringLiteral("mainicon"), QStringLiteral("z0"),
                                QStringLiteral("z1"),      QStringLiteral("z2"),       QStringLiteral("z3"),
                                QStringLiteral("z4"),      QStringLiteral("z5"),       QStringLiteral("z6"),
@@ -36,7 +36,10 @@ int main(int argc, char **argv)
         const bool asIs = plain.contains(name) && img.depth() == 32 && img.bytesPerLine() == img.width() * 4;
         const QByteArray bytes = asIs ? QByteArray(reinterpret_cast<const char *>(img.constBits()), img.sizeInBytes())
                                       : ui::packPicture(img);
-        s << "alignas(4) const unsigned char p" << index << "[] = {";
+        // The plain ones share a section of their own, so that they lie side
+        // by side and a start reads no page of any other picture.
+        s << (asIs ? "[[gnu::section(\".rodata.shown_at_start\")]] " : "") << "alignas(4) const unsigned char p"
+          << index << "[] = {";
         for (int i = 0; i < bytes.size(); ++i)
             s << (i % 24 == 0 ? "\n" : "") << int(static_cast<unsigned char>(bytes[i])) << ',';
         s << "};\nconst ui::BakedPicture b" << index << "(\"" << name << "\", " << img.width() << ", "
