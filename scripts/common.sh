@@ -21,8 +21,7 @@ install_packages() {
 }
 
 # configure DIR [extra cmake args...]: once per folder; later builds re-run
-# CMake by themselves when a CMakeLists.txt changes. A folder made by another
-# generator is made anew.
+# CMake by themselves when a CMakeLists.txt changes.
 configure() {
     local name=$1 dir=$ROOT/$1
     shift
@@ -37,7 +36,12 @@ configure() {
         set -- "$@" -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
             -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
     fi
-    if [ -f "$dir/CMakeCache.txt" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$dir/CMakeCache.txt"; then
+    # A folder made by another generator or compiler is made anew: CMake
+    # keeps the compiler and the flags it was first given.
+    local compiler
+    compiler=$(command -v "${CXX:-clang++}" || true)
+    if [ -f "$dir/CMakeCache.txt" ] && { ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$dir/CMakeCache.txt" ||
+        ! grep -q "^CMAKE_CXX_COMPILER:[A-Z]*=${compiler}\$" "$dir/CMakeCache.txt"; }; then
         rm -rf "$dir"
     fi
     if [ ! -f "$dir/build.ninja" ]; then
