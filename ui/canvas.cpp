@@ -85,22 +85,51 @@ void Canvas::setBrushBitmap(const QImage &tile)
     brushStyle_ = BrushStyle::Solid;
 }
 
-void Canvas::setFontName(const QString &classicName) { fontName_ = classicName; }
-void Canvas::setFontSize(int points) { fontPixels_ = pointsToPixels(points); }
-void Canvas::setFontHeight(int pixels) { fontPixels_ = std::abs(pixels); }
-void Canvas::setFontStyle(unsigned style) { fontStyle_ = style; }
+void Canvas::setFontName(const QString &classicName)
+{
+    if (classicName != fontName_) {
+        fontName_ = classicName;
+        font_.reset();
+    }
+}
+
+void Canvas::setFontSize(int points) { setFontHeight(pointsToPixels(points)); }
+
+void Canvas::setFontHeight(int pixels)
+{
+    if (std::abs(pixels) != fontPixels_) {
+        fontPixels_ = std::abs(pixels);
+        font_.reset();
+    }
+}
+
+void Canvas::setFontStyle(unsigned style)
+{
+    if (style != fontStyle_) {
+        fontStyle_ = style;
+        font_.reset();
+    }
+}
+
 void Canvas::setFontColor(TColor c) { fontColor_ = c; }
 void Canvas::setFontAngle(double degrees) { fontAngle_ = degrees; }
 
 void Canvas::setFont(const QString &classicName, int points, unsigned style, TColor color)
 {
-    fontName_ = classicName;
+    setFontName(classicName);
     setFontSize(points);
-    fontStyle_ = style;
+    setFontStyle(style);
     fontColor_ = color;
 }
 
-QFont Canvas::currentFont() const { return fontPx(fontName_, fontPixels_, fontStyle_); }
+// Made once per change of name, size or style: a board of numbers sets the
+// same font for every cell.
+const QFont &Canvas::currentFont() const
+{
+    if (!font_)
+        font_ = fontPx(fontName_, fontPixels_, fontStyle_);
+    return *font_;
+}
 
 void Canvas::applyPen()
 {
@@ -285,7 +314,7 @@ int Canvas::textHeight(const QString &) const { return QFontMetrics(currentFont(
 void Canvas::textOut(int x, int y, const QString &text)
 {
     const QString shown = mapSymbolText(fontName_, text);
-    const QFont font = currentFont();
+    const QFont &font = currentFont();
     const QFontMetrics fm(font);
     painter_.save();
     painter_.translate(x, y);

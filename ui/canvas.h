@@ -112,7 +112,7 @@ private:
     const QImage &shown(const QImage &bitmap) const;
     void applyPen();
     void applyBrush();
-    QFont currentFont() const;
+    const QFont &currentFont() const;
     QPoint lastPointBefore(QPoint from, QPoint to) const;
 
     QImage &image_;
@@ -126,6 +126,7 @@ private:
     QString fontName_ = QStringLiteral("MS Sans Serif");
     int fontPixels_ = 11;
     unsigned fontStyle_ = fsNone;
+    mutable std::optional<QFont> font_; // made from the three above when first needed
     TColor fontColor_ = clBlack;
     double fontAngle_ = 0;
     QPoint penPos_;
