@@ -2,6 +2,7 @@
 #include "ui/canvas.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 using namespace ui;
 
@@ -163,6 +164,38 @@ TEST(Canvas, TextOutPutsTheTopLeftCornerAtThePoint)
         for (int x = 4; x < 4 + w; ++x)
             dark += toQColor(at(img, x, y)).lightness() < 60;
     EXPECT_GT(dark, 20);
+}
+
+// The canvas keeps its font between texts; every change of name, size or
+// style must still reach the next text, and the metrics must match the
+// font that is drawn.
+TEST(Canvas, EveryFontChangeReachesTheNextText)
+{
+    const QString text = QStringLiteral("Weihnachten");
+    const auto widthOf = [&](const QFont &f) { return QFontMetrics(f).horizontalAdvance(text); };
+    struct Step {
+        const char *what;
+        std::function<void(Canvas &)> change;
+        QFont expected;
+    };
+    const Step steps[] = {
+        {"the size", [](Canvas &c) { c.setFontSize(20); }, fontPt("Verdana", 20)},
+        {"the style", [](Canvas &c) { c.setFontStyle(fsBold); }, fontPt("Verdana", 20, fsBold)},
+        {"the name", [](Canvas &c) { c.setFontName("Courier New"); }, fontPt("Courier New", 20, fsBold)},
+        {"the height", [](Canvas &c) { c.setFontHeight(-9); }, fontPx("Courier New", 9, fsBold)},
+        {"all at once", [](Canvas &c) { c.setFont("Verdana", 10, fsNone, clBlack); }, fontPt("Verdana", 10)},
+    };
+    QImage img = makeBitmap(300, 40, 1.0);
+    Canvas c(img);
+    c.setFont("Verdana", 10, fsNone, clBlack);
+    ASSERT_EQ(c.textWidth(text), widthOf(fontPt("Verdana", 10)));
+    for (const Step &s : steps) {
+        s.change(c);
+        EXPECT_EQ(c.textWidth(text), widthOf(s.expected)) << s.what;
+        EXPECT_EQ(c.textHeight(text), QFontMetrics(s.expected).height()) << s.what;
+        c.textOut(0, 0, text);
+        EXPECT_EQ(c.penPos().x(), widthOf(s.expected)) << s.what;
+    }
 }
 
 TEST(Canvas, ClearBrushLeavesTheTextBackground)
