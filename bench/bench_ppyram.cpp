@@ -8,44 +8,25 @@
 
 namespace {
 
-// From the reachable start farthest from a succeeding mask: j = 0, which
-// steps 33,867 masks to the left edge of the pyramid.
-void PyramidSearchWorstReachableStart(benchmark::State &state)
+// One whole search from the given start.
+void PyramidSearch(benchmark::State &state, std::uint32_t start)
 {
     for (auto _ : state) {
-        const auto s = NumberPyramid::searchFrom(0);
+        const auto s = NumberPyramid::searchFrom(start);
         benchmark::DoNotOptimize(s.mask);
     }
-    state.counters["attempts"] = NumberPyramid::searchFrom(0).attempts;
+    state.counters["attempts"] = NumberPyramid::searchFrom(start).attempts;
 }
-BENCHMARK(PyramidSearchWorstReachableStart)->Unit(benchmark::kMicrosecond);
-
+// The reachable start farthest from a succeeding mask: j = 0, which steps
+// 33,867 masks to the left edge of the pyramid.
+BENCHMARK_CAPTURE(PyramidSearch, WorstReachableStart, 0u)->Unit(benchmark::kMicrosecond);
 // The longest run between two succeeding masks anywhere in the 2^21 masks:
 // 65,669 attempts from 2,065,350, a start the drawn range never reaches.
-void PyramidSearchWorstOfTheWholeTable(benchmark::State &state)
-{
-    constexpr std::uint32_t kStart = 2065350;
-    for (auto _ : state) {
-        const auto s = NumberPyramid::searchFrom(kStart);
-        benchmark::DoNotOptimize(s.mask);
-    }
-    state.counters["attempts"] = NumberPyramid::searchFrom(kStart).attempts;
-}
-BENCHMARK(PyramidSearchWorstOfTheWholeTable)->Unit(benchmark::kMicrosecond);
-
+BENCHMARK_CAPTURE(PyramidSearch, WorstOfTheWholeTable, 2065350u)->Unit(benchmark::kMicrosecond);
 // The start that takes the most steps now that runs of masks failing for
 // certain are passed over at once: from 1,342,521, 2,057 attempts, of which
 // 507 need the two-of-three steps; no start in the whole table takes more.
-void PyramidSearchSlowestStart(benchmark::State &state)
-{
-    constexpr std::uint32_t kStart = 1342521;
-    for (auto _ : state) {
-        const auto s = NumberPyramid::searchFrom(kStart);
-        benchmark::DoNotOptimize(s.mask);
-    }
-    state.counters["attempts"] = NumberPyramid::searchFrom(kStart).attempts;
-}
-BENCHMARK(PyramidSearchSlowestStart)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PyramidSearch, SlowestStart, 1342521u)->Unit(benchmark::kMicrosecond);
 
 // One test of a mask: the complete-triangle check and the two-of-three passes.
 void PyramidMaskTest(benchmark::State &state)
