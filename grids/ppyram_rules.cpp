@@ -21,6 +21,15 @@ std::uint32_t knownBits(const NumberPyramid::Mask &mask)
 }
 
 constexpr std::uint32_t kAllKnown = (1u << NumberPyramid::kCells) - 1;
+
+// Row r holds the cells r(r - 1)/2 .. r(r + 1)/2 - 1, counted from 1 at the top.
+constexpr int rowOfCell(int cell)
+{
+    int row = 1;
+    while (row * (row + 1) / 2 <= cell)
+        ++row;
+    return row;
+}
 } // namespace
 
 const std::array<NumberPyramid::Triangle, NumberPyramid::kTriangles> &NumberPyramid::triangles()
@@ -35,14 +44,7 @@ const std::array<NumberPyramid::Triangle, NumberPyramid::kTriangles> &NumberPyra
     return list;
 }
 
-int NumberPyramid::rowOf(int cell)
-{
-    // Row r holds the cells r(r - 1)/2 .. r(r + 1)/2 - 1.
-    int row = 1;
-    while (row * (row + 1) / 2 <= cell)
-        ++row;
-    return row;
-}
+int NumberPyramid::rowOf(int cell) { return rowOfCell(cell); }
 
 int NumberPyramid::multiplier(int cell)
 {
@@ -75,12 +77,8 @@ namespace {
 // search tests them millions of times.
 constexpr std::array<std::uint32_t, NumberPyramid::kTriangles> kTriangleBits = [] {
     std::array<std::uint32_t, NumberPyramid::kTriangles> b{};
-    for (int p = 0; p < NumberPyramid::kTriangles; ++p) {
-        int row = 1; // the row of cell p, counted from 1 at the top
-        while (row * (row + 1) / 2 <= p)
-            ++row;
-        b[std::size_t(p)] = (1u << p) | (1u << (p + row)) | (1u << (p + row + 1));
-    }
+    for (int p = 0; p < NumberPyramid::kTriangles; ++p)
+        b[std::size_t(p)] = (1u << p) | (1u << (p + rowOfCell(p))) | (1u << (p + rowOfCell(p) + 1));
     return b;
 }();
 
