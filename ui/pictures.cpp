@@ -1,6 +1,5 @@
 #include "ui/pictures.h"
 
-#include <QFile>
 #include <QHash>
 #include <csetjmp>
 #include <cmath>
@@ -46,25 +45,37 @@ Registry &registry()
     return r;
 }
 
-QImage decodeJpegFile(const QString &path)
+struct EmbeddedList {
+    const EmbeddedFile *files = nullptr;
+    std::size_t count = 0;
+};
+
+EmbeddedList &embeddedList()
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? decodeJpeg(file.readAll()) : QImage();
+    static EmbeddedList list;
+    return list;
+}
+
+// An embedded picture file, decoded: JPEG with libjpeg, PNG by Qt.
+QImage decodeFile(const QString &name)
+{
+    const QByteArray bytes = embeddedFile(name);
+    if (bytes.isEmpty())
+        return {};
+    return name.endsWith(QLatin1String(".jpg")) ? decodeJpeg(bytes) : QImage::fromData(bytes);
 }
 
 QImage loadEmbedded(const QString &lower, qreal ratio)
 {
-    const QString base = QStringLiteral(":/pictures/") + lower;
-    const bool isJpeg = QFile::exists(base + QStringLiteral(".jpg"));
-    QImage img = isJpeg ? decodeJpegFile(base + QStringLiteral(".jpg")) : QImage(base + QStringLiteral(".png"));
-    if (img.isNull() && !isJpeg)
-        img = QImage(base + QStringLiteral(".gif"));
+    const bool isJpeg = !embeddedFile(lower + QStringLiteral(".jpg")).isEmpty();
+    const QString suffix = isJpeg ? QStringLiteral(".jpg") : QStringLiteral(".png");
+    const QImage img = decodeFile(lower + suffix);
     if (img.isNull() || ratioKey(ratio) == 100)
         return img;
     // A denser screen takes the double-size file where there is one, brought
     // down to the exact ratio where it differs from 2 (shrinking keeps the
     // edges sharp); a picture without one comes at its own size.
-    QImage dense = isJpeg ? decodeJpegFile(base + QStringLiteral("@2x.jpg")) : QImage(base + QStringLiteral("@2x.png"));
+    QImage dense = decodeFile(lower + QStringLiteral("@2x") + suffix);
     if (dense.isNull())
         return img;
     const QSize size(int(std::ceil(img.width() * ratio)), int(std::ceil(img.height() * ratio)));
@@ -95,6 +106,22 @@ BakedPicture::BakedPicture(const char *name, int width, int height, int format, 
                            Storage storage)
 {
     registry().baked.insert(QString::fromLatin1(name).toLower(), Baked{width, height, format, data, size, storage});
+}
+
+EmbeddedFiles::EmbeddedFiles(const EmbeddedFile *files, std::size_t count)
+{
+    embeddedList() = EmbeddedList{files, count};
+}
+
+QByteArray embeddedFile(const QString &name)
+{
+    const EmbeddedList &list = embeddedList();
+    for (std::size_t i = 0; i < list.count; ++i) {
+        const EmbeddedFile &f = list.files[i];
+        if (name == QLatin1String(f.name))
+            return QByteArray::fromRawData(reinterpret_cast<const char *>(f.begin), f.end - f.begin);
+    }
+    return {};
 }
 
 QStringList drawnPictureNames()

@@ -1,14 +1,15 @@
 #pragma once
 // The program's built-in pictures, looked up by name (case-insensitive) or by
 // number. A picture is either drawn by our code on first use (registered with
-// a PictureRegistration next to its drawing code) or embedded as a file under
-// ":/pictures/" (PNG, or JPEG decoded with libjpeg). Either way it is made
-// once per run and then shared.
+// a PictureRegistration next to its drawing code) or embedded as a file of
+// its lower-case name (PNG, or JPEG decoded with libjpeg). Either way it is
+// made once per run and then shared.
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <functional>
 
 namespace ui {
@@ -75,6 +76,20 @@ void setGrowthWatcher(GrowthWatcher watcher);
 void noteDrawn(const QImage &image, qreal surfaceRatio);
 // The name of a built-in picture (lower case) the image is, or a copy of; empty for any other image.
 QString pictureName(const QImage &image);
+
+// The picture files the program carries as they stand, such as "weih.jpg"
+// and "weih@2x.jpg". The build embeds them in the program and registers the
+// whole list at once; nothing reads them until a picture is first asked for.
+struct EmbeddedFile {
+    const char *name;
+    const unsigned char *begin;
+    const unsigned char *end;
+};
+struct EmbeddedFiles {
+    EmbeddedFiles(const EmbeddedFile *files, std::size_t count);
+};
+// The bytes of the embedded file of that name, not copied; empty if there is none.
+QByteArray embeddedFile(const QString &name);
 
 // Decodes a baseline or progressive JPEG into a 24-bit image; null on failure.
 QImage decodeJpeg(const QByteArray &data);

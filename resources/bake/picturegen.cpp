@@ -37,8 +37,11 @@ int main(int argc, char **argv)
         const QByteArray bytes = asIs ? QByteArray(reinterpret_cast<const char *>(img.constBits()), img.sizeInBytes())
                                       : ui::packPicture(img);
         // The plain ones share a section of their own, so that they lie side
-        // by side and a start reads no page of any other picture.
-        s << (asIs ? "[[gnu::section(\".rodata.shown_at_start\")]] " : "") << "alignas(4) const unsigned char p"
+        // by side; the packed ones go in .rodata1, which the linker places
+        // after all the constant data the program reads at start. So a start
+        // reads no page of any other picture.
+        s << (asIs ? "[[gnu::section(\".rodata.shown_at_start\")]] " : "[[gnu::section(\".rodata1\")]] ")
+          << "alignas(4) const unsigned char p"
           << index << "[] = {";
         for (int i = 0; i < bytes.size(); ++i)
             s << (i % 24 == 0 ? "\n" : "") << int(static_cast<unsigned char>(bytes[i])) << ',';

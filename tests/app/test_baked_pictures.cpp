@@ -43,3 +43,35 @@ TEST(BakedPictures, PlainPixelsAreShownInPlace)
     EXPECT_EQ(shown.constBits(), pixels);
     EXPECT_EQ(shown.pixel(1, 1), qRgb(12, 11, 10));
 }
+
+// The picture files go in as they stand: found by file name, read where they
+// lie, and decoded only when a picture is asked for.
+TEST(EmbeddedFiles, AreFoundByNameAndReadInPlace)
+{
+    const struct {
+        const char *file;
+        const char *picture; // the picture of that file at ratio 1, or none
+        QSize size;
+    } files[] = {
+        {"weih.jpg", "WEIH", {640, 480}},
+        {"weih@2x.jpg", nullptr, {1280, 960}},
+        {"wunschbild.jpg", "Wunschbild", {800, 500}},
+        {"hausnummern.png", "hausnummern", {103, 193}},
+        {"hausnummern@2x.png", nullptr, {206, 386}},
+    };
+    for (const auto &f : files) {
+        const QString name = QString::fromLatin1(f.file);
+        const QByteArray bytes = ui::embeddedFile(name);
+        ASSERT_FALSE(bytes.isEmpty()) << f.file;
+        EXPECT_EQ(ui::embeddedFile(name).constData(), bytes.constData()) << f.file; // not copied
+        const QImage decoded = name.endsWith(QLatin1String(".jpg")) ? ui::decodeJpeg(bytes) : QImage::fromData(bytes);
+        EXPECT_EQ(decoded.size(), f.size) << f.file;
+        if (f.picture)
+            EXPECT_EQ(ui::picture(QString::fromLatin1(f.picture)).convertToFormat(QImage::Format_RGB32),
+                      decoded.convertToFormat(QImage::Format_RGB32))
+                << f.file;
+    }
+    EXPECT_TRUE(ui::embeddedFile(QStringLiteral("weih")).isEmpty());
+    EXPECT_TRUE(ui::embeddedFile(QStringLiteral("WEIH.JPG")).isEmpty());
+    EXPECT_TRUE(ui::picture(QStringLiteral("no such picture")).isNull());
+}

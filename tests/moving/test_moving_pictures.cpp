@@ -10,7 +10,6 @@
 #include "ui/pictures.h"
 
 #include <QColor>
-#include <QFile>
 #include <QImage>
 #include <QSet>
 #include <cmath>
@@ -200,9 +199,7 @@ TEST(MovingPictures, TheTileSceneComesDrawnAtTwiceTheResolution)
 {
     const QImage plain = ui::picture(QStringLiteral("WEIH"));
     ASSERT_EQ(plain.size(), QSize(640, 480));
-    QFile file(QStringLiteral(":/pictures/weih@2x.jpg"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QImage fromFile = ui::decodeJpeg(file.readAll());
+    const QImage fromFile = ui::decodeJpeg(ui::embeddedFile(QStringLiteral("weih@2x.jpg")));
     ASSERT_EQ(fromFile.size(), QSize(1280, 960));
 
     const QImage dense = ui::picture(QStringLiteral("WEIH"), 2.0);

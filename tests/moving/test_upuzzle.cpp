@@ -12,7 +12,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -24,11 +23,7 @@ namespace {
 
 const QString kTilesSolved = QStringLiteral("Gratulation! Du hast das Bild korrekt zusammengesetzt!");
 
-QByteArray pictureFile()
-{
-    QFile f(QStringLiteral(":/pictures/weih.jpg"));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray pictureFile() { return ui::embeddedFile(QStringLiteral("weih.jpg")); }
 
 // Mean difference per pixel and channel of two 80 x 80 squares.
 double squareDifference(const QImage &a, QPoint pa, const QImage &b, QPoint pb)

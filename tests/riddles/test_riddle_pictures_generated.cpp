@@ -4,7 +4,6 @@
 
 #include "ui/pictures.h"
 
-#include <QFile>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
@@ -75,7 +74,7 @@ class DenseHausnummern : public ::testing::TestWithParam<qreal> {};
 TEST_P(DenseHausnummern, ComeFromTheDoubleFileAndShowTheSamePlates)
 {
     const qreal ratio = GetParam();
-    const QImage file(QStringLiteral(":/pictures/hausnummern@2x.png"));
+    const QImage file = QImage::fromData(ui::embeddedFile(QStringLiteral("hausnummern@2x.png")));
     ASSERT_EQ(file.size(), QSize(206, 386));
     const QImage &dense = ui::picture("HAUSNUMMERN", ratio);
     if (ratio == 2.0) {
