@@ -6,6 +6,7 @@
 #include <map>
 #include <cstring>
 #include <cstdio>
+#include <dlfcn.h>
 #include <jpeglib.h>
 
 namespace ui {
@@ -247,15 +248,54 @@ void jpegFail(j_common_ptr info)
 
 void jpegSilent(j_common_ptr, int) {}
 void jpegNoOutput(j_common_ptr) {}
+
+// libjpeg is loaded when the first JPEG is decoded: the calendar shows none,
+// so a start neither maps nor relocates it.
+struct JpegLibrary {
+    decltype(&jpeg_std_error) stdError = nullptr;
+    decltype(&jpeg_CreateDecompress) createDecompress = nullptr;
+    decltype(&jpeg_mem_src) memorySource = nullptr;
+    decltype(&jpeg_read_header) readHeader = nullptr;
+    decltype(&jpeg_start_decompress) startDecompress = nullptr;
+    decltype(&jpeg_read_scanlines) readScanlines = nullptr;
+    decltype(&jpeg_finish_decompress) finishDecompress = nullptr;
+    decltype(&jpeg_destroy_decompress) destroyDecompress = nullptr;
+    bool loaded = false;
+};
+
+template <typename F> bool resolve(void *library, const char *name, F &function)
+{
+    function = reinterpret_cast<F>(dlsym(library, name));
+    return function != nullptr;
+}
+
+const JpegLibrary &jpegLibrary()
+{
+    static const JpegLibrary library = [] {
+        JpegLibrary l;
+        void *handle = dlopen(KNOBEL_JPEG_SONAME, RTLD_NOW | RTLD_LOCAL);
+        l.loaded = handle && resolve(handle, "jpeg_std_error", l.stdError) &&
+                   resolve(handle, "jpeg_CreateDecompress", l.createDecompress) &&
+                   resolve(handle, "jpeg_mem_src", l.memorySource) &&
+                   resolve(handle, "jpeg_read_header", l.readHeader) &&
+                   resolve(handle, "jpeg_start_decompress", l.startDecompress) &&
+                   resolve(handle, "jpeg_read_scanlines", l.readScanlines) &&
+                   resolve(handle, "jpeg_finish_decompress", l.finishDecompress) &&
+                   resolve(handle, "jpeg_destroy_decompress", l.destroyDecompress);
+        return l;
+    }();
+    return library;
+}
 } // namespace
 
 QImage decodeJpeg(const QByteArray &data)
 {
-    if (data.isEmpty())
+    const JpegLibrary &jpeg = jpegLibrary();
+    if (data.isEmpty() || !jpeg.loaded)
         return {};
     jpeg_decompress_struct info{};
     JpegError err{};
-    info.err = jpeg_std_error(&err.mgr);
+    info.err = jpeg.stdError(&err.mgr);
     err.mgr.error_exit = jpegFail;
     err.mgr.emit_message = jpegSilent;
     err.mgr.output_message = jpegNoOutput;
@@ -264,22 +304,22 @@ QImage decodeJpeg(const QByteArray &data)
     static thread_local QImage result;
     result = QImage();
     if (setjmp(err.jump)) {
-        jpeg_destroy_decompress(&info);
+        jpeg.destroyDecompress(&info);
         return {};
     }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()),
-                 static_cast<unsigned long>(data.size()));
-    jpeg_read_header(&info, TRUE);
+    jpeg.createDecompress(&info, JPEG_LIB_VERSION, sizeof info);
+    jpeg.memorySource(&info, reinterpret_cast<const unsigned char *>(data.constData()),
+                      static_cast<unsigned long>(data.size()));
+    jpeg.readHeader(&info, TRUE);
     info.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&info);
+    jpeg.startDecompress(&info);
     result = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = result.scanLine(int(info.output_scanline));
-        jpeg_read_scanlines(&info, &row, 1);
+        jpeg.readScanlines(&info, &row, 1);
     }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
+    jpeg.finishDecompress(&info);
+    jpeg.destroyDecompress(&info);
     return result.convertToFormat(QImage::Format_RGB32);
 }
 

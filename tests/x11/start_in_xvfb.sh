@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real program on a real X server (Xvfb, the xcb platform), waits
-# for the calendar window "Knobelfenster", then ends the program the way a
-# desktop does (SIGTERM, which the program turns into closing its window) and
-# expects a clean exit with no error output.
+# for the calendar window "Knobelfenster", checks that it has not loaded the
+# JPEG decoder, then ends the program the way a desktop does (SIGTERM, which
+# the program turns into closing its window) and expects a clean exit with no
+# error output.
 set -u
 program=$1
 tmp=$(mktemp -d)
@@ -34,6 +35,10 @@ for _ in $(seq 100); do
 done
 if [ -z "$found" ]; then
     echo "the calendar window did not appear"; cat "$tmp/err.log"; kill -9 $pid 2>/dev/null; exit 1
+fi
+# The calendar shows no JPEG: the decoder is loaded only for the first one.
+if grep -q libjpeg "/proc/$pid/maps"; then
+    echo "the calendar loaded libjpeg as it started"; kill -9 $pid; exit 1
 fi
 kill -TERM $pid
 rc=0
