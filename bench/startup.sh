@@ -50,4 +50,4 @@ ours_kb=$(column 3 "${ours[@]}"); base_kb=$(column 3 "${base[@]}")
 echo "runs: $runs each, alternating${mode:+, inside a session bus}"
 echo "start to mapped window (median): calendar ${ours_map} ms, minimal Qt ${base_map} ms, ratio $(awk "BEGIN{printf \"%.2f\", $ours_map/$base_map}")"
 echo "start to first paint on screen (median): calendar ${ours_ms} ms, minimal Qt ${base_ms} ms, ratio $(awk "BEGIN{printf \"%.2f\", $ours_ms/$base_ms}")"
-echo "peak memory (median): calendar $((ours_kb / 1024)) MiB, minimal Qt $((base_kb / 1024)) MiB, ratio $(awk "BEGIN{printf \"%.2f\", $ours_kb/$base_kb}")"
+echo "peak memory (median): calendar $(awk "BEGIN{printf \"%.1f\", $ours_kb/1024}") MiB, minimal Qt $(awk "BEGIN{printf \"%.1f\", $base_kb/1024}") MiB, ratio $(awk "BEGIN{printf \"%.3f\", $ours_kb/$base_kb}")"
