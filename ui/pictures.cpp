@@ -1,5 +1,7 @@
 #include "ui/pictures.h"
 
+#include "jpeg_soname.h"
+
 #include <QHash>
 #include <csetjmp>
 #include <cmath>

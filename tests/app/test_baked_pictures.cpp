@@ -66,10 +66,11 @@ TEST(EmbeddedFiles, AreFoundByNameAndReadInPlace)
         EXPECT_EQ(ui::embeddedFile(name).constData(), bytes.constData()) << f.file; // not copied
         const QImage decoded = name.endsWith(QLatin1String(".jpg")) ? ui::decodeJpeg(bytes) : QImage::fromData(bytes);
         EXPECT_EQ(decoded.size(), f.size) << f.file;
-        if (f.picture)
+        if (f.picture) {
             EXPECT_EQ(ui::picture(QString::fromLatin1(f.picture)).convertToFormat(QImage::Format_RGB32),
                       decoded.convertToFormat(QImage::Format_RGB32))
                 << f.file;
+        }
     }
     EXPECT_TRUE(ui::embeddedFile(QStringLiteral("weih")).isEmpty());
     EXPECT_TRUE(ui::embeddedFile(QStringLiteral("WEIH.JPG")).isEmpty());
