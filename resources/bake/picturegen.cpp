@@ -41,8 +41,7 @@ int main(int argc, char **argv)
         // after all the constant data the program reads at start. So a start
         // reads no page of any other picture.
         s << (asIs ? "[[gnu::section(\".rodata.shown_at_start\")]] " : "[[gnu::section(\".rodata1\")]] ")
-          << "alignas(4) const unsigned char p"
-          << index << "[] = {";
+          << "alignas(4) const unsigned char p" << index << "[] = {";
         for (int i = 0; i < bytes.size(); ++i)
             s << (i % 24 == 0 ? "\n" : "") << int(static_cast<unsigned char>(bytes[i])) << ',';
         s << "};\nconst ui::BakedPicture b" << index << "(\"" << name << "\", " << img.width() << ", "
