@@ -1,6 +1,6 @@
 #include "app/random.h"
 
-#include "ui/platform.h"
+#include "app/seams.h"
 
 namespace {
 std::uint32_t state = 0;
@@ -14,7 +14,7 @@ std::uint32_t advance()
 
 void SeedFromClock()
 {
-    const QTime t = ui::clock().utcTimeOfDay();
+    const QTime t = base::clock().utcTimeOfDay();
     state = std::uint32_t(((t.hour() * 60 + t.minute()) * 60 + t.second()) * 1000 + t.msec());
 }
 

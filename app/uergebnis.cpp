@@ -1,6 +1,6 @@
 #include "app/uergebnis.h"
 
-#include "ui/platform.h"
+#include "app/seams.h"
 
 std::array<std::uint8_t, 24> SolvedDoors{};
 
@@ -12,4 +12,4 @@ void MarkDoorSolved(int door)
 
 bool IsDoorSolved(int door) { return door >= 1 && door <= 24 && SolvedDoors[std::size_t(door - 1)] == 1; }
 
-void ShowWrongResult() { ui::showMessage(QStringLiteral("Das Ergebnis ist nicht richtig!")); }
+void ShowWrongResult() { base::showMessage(QStringLiteral("Das Ergebnis ist nicht richtig!")); }

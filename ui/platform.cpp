@@ -3,8 +3,6 @@
 #include "ui/fonts.h"
 
 #include <QApplication>
-#include <QDateTime>
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -19,45 +17,8 @@
 namespace ui {
 
 namespace {
-MessageHandler &messageHandler()
+void showRealMessage(const QString &text)
 {
-    static MessageHandler handler;
-    return handler;
-}
-
-Clock realClock()
-{
-    Clock c;
-    c.utcTimeOfDay = [] { return QDateTime::currentDateTimeUtc().time(); };
-    c.localTime = [] { return QTime::currentTime(); };
-    c.monotonicMs = [] {
-        static QElapsedTimer timer;
-        if (!timer.isValid())
-            timer.start();
-        return timer.elapsed();
-    };
-    return c;
-}
-
-Clock &currentClock()
-{
-    static Clock c = realClock();
-    return c;
-}
-
-PauseHandler &pauseHandler()
-{
-    static PauseHandler handler;
-    return handler;
-}
-} // namespace
-
-void showMessage(const QString &text)
-{
-    if (messageHandler()) {
-        messageHandler()(text);
-        return;
-    }
     QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     // Wide enough for its caption, which a short sentence alone would cut off.
@@ -67,24 +28,15 @@ void showMessage(const QString &text)
     box.exec();
 }
 
-MessageHandler setMessageHandler(MessageHandler handler)
-{
-    MessageHandler old = std::move(messageHandler());
-    messageHandler() = std::move(handler);
-    return old;
-}
+// The real box is the one shown wherever the toolkit is linked in.
+[[maybe_unused]] const bool realBoxGiven = (base::setRealMessageBox(showRealMessage), true);
 
-const Clock &clock() { return currentClock(); }
-
-Clock setClock(Clock replacement)
+PauseHandler &pauseHandler()
 {
-    Clock old = currentClock();
-    const Clock real = realClock();
-    currentClock().utcTimeOfDay = replacement.utcTimeOfDay ? replacement.utcTimeOfDay : real.utcTimeOfDay;
-    currentClock().localTime = replacement.localTime ? replacement.localTime : real.localTime;
-    currentClock().monotonicMs = replacement.monotonicMs ? replacement.monotonicMs : real.monotonicMs;
-    return old;
+    static PauseHandler handler;
+    return handler;
 }
+} // namespace
 
 void pause(int milliseconds)
 {

@@ -2,6 +2,8 @@
 // What the program asks of the desktop: message boxes, the clocks, a blocking
 // pause and the keyboard state. Tests replace the message box, the clocks and
 // the pause; the program itself never does.
+#include "app/seams.h"
+
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -16,24 +18,14 @@ namespace ui {
 // The application title: caption of every message box and the task-bar name.
 inline const QString kApplicationTitle = QStringLiteral("Radevorozavaduz");
 
-// The plain message box: one sentence, one OK button, the application title as
-// caption. Returns when the player has confirmed it.
-void showMessage(const QString &text);
-
-using MessageHandler = std::function<void(const QString &)>;
-// Replaces the message box (tests record the texts); returns the previous one.
-// An empty handler restores the real message box.
-MessageHandler setMessageHandler(MessageHandler handler);
-
-// Clocks. The time of day in UTC and local time carry milliseconds; the
-// monotonic clock measures spans that a change of the wall clock cannot touch.
-struct Clock {
-    std::function<QTime()> utcTimeOfDay;
-    std::function<QTime()> localTime;
-    std::function<qint64()> monotonicMs;
-};
-const Clock &clock();
-Clock setClock(Clock replacement); // returns the previous clock; empty members keep the real ones
+// The message box and the clocks live in the shared bottom (app/seams.h);
+// this layer gives the real message box.
+using base::Clock;
+using base::clock;
+using base::MessageHandler;
+using base::setClock;
+using base::setMessageHandler;
+using base::showMessage;
 
 // A blocking pause in milliseconds; animations show each step through a direct
 // repaint before they pause.
