@@ -2,7 +2,6 @@
 
 #include "app/random.h"
 #include "ui/boardcursor.h"
-#include "ui/numbers.h"
 #include "ui/pictures.h"
 #include "ui/platform.h"
 
@@ -24,19 +23,17 @@ const QString kSolved = QStringLiteral("Gratulation! Aufgabe wurde erfolgreich g
 
 // ---------------------------------------------------------------- painting
 
-LampGeometry LampGeometry::forArea(int width, int height)
+ui::BoardGeometry lampGeometry(int width, int height)
 {
-    LampGeometry g;
-    g.cell = std::min((height - 60) / 10, (width - 60) / 10);
-    g.left = (width - 10 * g.cell) / 2;
-    g.top = (height - 10 * g.cell) / 2 - 5;
-    return g;
+    const int cell = std::min((height - 60) / 10, (width - 60) / 10);
+    return ui::BoardGeometry::square(LampBoard::kSize, LampBoard::kSize,
+                                     QPoint((width - 10 * cell) / 2, (height - 10 * cell) / 2 - 5), cell);
 }
 
 void paintLampBoard(ui::Canvas &c, const LampBoard &board, const QImage &lamp)
 {
-    const LampGeometry g = LampGeometry::forArea(c.width(), c.height());
-    const int s = g.cell;
+    const ui::BoardGeometry g = lampGeometry(c.width(), c.height());
+    const int s = g.cell.width();
     c.setFontName(kFont);
     c.setFontSize(s / 2);
     c.setFontStyle(ui::fsNone);
@@ -45,7 +42,7 @@ void paintLampBoard(ui::Canvas &c, const LampBoard &board, const QImage &lamp)
 
     for (int col = 1; col <= LampBoard::kSize; ++col)
         for (int row = 1; row <= LampBoard::kSize; ++row) {
-            const int x1 = g.left + (col - 1) * s, y1 = g.top + (row - 1) * s;
+            const int x1 = g.corner(col, row).x(), y1 = g.corner(col, row).y();
             c.setPenColor(ui::clGray);
             if (!board.isWhite(col, row))
                 c.setBrushColor(ui::clBlack);
@@ -66,12 +63,13 @@ void paintLampBoard(ui::Canvas &c, const LampBoard &board, const QImage &lamp)
     c.setPenColor(ui::clNavy);
     c.setPenWidth(3);
     c.setBrushStyle(ui::BrushStyle::Clear);
-    c.rectangle(g.left - 1, g.top - 1, g.left + 10 * s + 2, g.top + 10 * s + 2);
+    const QRect all = g.rect();
+    c.rectangle(all.left() - 1, all.top() - 1, all.left() + all.width() + 2, all.top() + all.height() + 2);
 }
 
 QList<ui::AccessiblePart> lampCellParts(const LampBoard &board, int width, int height)
 {
-    const LampGeometry g = LampGeometry::forArea(width, height);
+    const ui::BoardGeometry g = lampGeometry(width, height);
     QList<ui::AccessiblePart> parts;
     parts.reserve(LampBoard::kSize * LampBoard::kSize);
     for (int row = 1; row <= LampBoard::kSize; ++row)
@@ -87,7 +85,7 @@ QList<ui::AccessiblePart> lampCellParts(const LampBoard &board, int width, int h
             }
             // A white cell takes a lamp when pressed, as when clicked.
             parts.append({QStringLiteral("Zeile %1, Spalte %2").arg(row).arg(col), value,
-                          QRect(g.left + (col - 1) * g.cell, g.top + (row - 1) * g.cell, g.cell, g.cell),
+                          g.cellRect(col, row),
                           board.isWhite(col, row)});
         }
     return parts;
@@ -159,10 +157,7 @@ Tfakari::Tfakari()
     // The keyboard: a cursor over the cells, whose Space and Enter press the
     // cell as the mouse does; the parts are the cells row by row, as the
     // cursor counts them.
-    cursor_ = new ui::BoardCursor(pb1, LampBoard::kSize, LampBoard::kSize, [this](int column, int row) {
-        const LampGeometry g = LampGeometry::forArea(pb1->width(), pb1->height());
-        return QRect(g.left + (column - 1) * g.cell, g.top + (row - 1) * g.cell, g.cell, g.cell);
-    });
+    cursor_ = new ui::BoardCursor(pb1, [this] { return lampGeometry(pb1->width(), pb1->height()); });
     addUndoKeys([this] { undoMove(); }, [this] { redoMove(); });
 }
 
@@ -216,8 +211,8 @@ void Tfakari::pb1MouseDown(const ui::Mouse &m)
     // that comes quicker than the verdict must not take the win away.
     if (inputLocked())
         return;
-    const LampGeometry g = LampGeometry::forArea(pb1->width(), pb1->height());
-    const bool changed = board_.press(ui::floorDiv(m.x - g.left, g.cell) + 1, ui::floorDiv(m.y - g.top, g.cell) + 1);
+    const ui::BoardGeometry g = lampGeometry(pb1->width(), pb1->height());
+    const bool changed = board_.press(g.columnAt(m.x), g.rowAt(m.y));
     if (changed)
         boardChanged();
     else

@@ -17,6 +17,7 @@
 // Tfakari is the window, won at the first paint that shows a solved room.
 #include "grids/lampboard.h"
 #include "ui/accessibleparts.h"
+#include "ui/boardgeometry.h"
 #include "ui/window.h"
 
 #include <QImage>
@@ -28,13 +29,8 @@ namespace ui {
 class BoardCursor;
 }
 
-// Cell size and board corner for a paint area.
-struct LampGeometry {
-    int cell = 0;
-    int left = 0;
-    int top = 0;
-    static LampGeometry forArea(int width, int height);
-};
+// The 10 x 10 cells in a paint area: as large as fit with a margin, centred.
+ui::BoardGeometry lampGeometry(int width, int height);
 
 void paintLampBoard(ui::Canvas &c, const LampBoard &board, const QImage &lamp);
 

@@ -56,14 +56,14 @@ bool arrowStep(const QKeyEvent *e, int &dx, int &dy)
 
 void paintMathSudoku(ui::Canvas &c, const MathSudoku &sudoku, bool showCandidates)
 {
-    const SudokuGeometry g = SudokuGeometry::forArea(c.width(), c.height());
+    const ui::BoardGeometry g = SudokuGeometry::forArea(c.width(), c.height());
     const int cell = SudokuGeometry::kCell;
     c.setFontName(kFont);
     c.setFontStyle(ui::fsNone);
 
     for (int col = 0; col < 9; ++col) {
         for (int row = 0; row < 9; ++row) {
-            const int x = g.left + cell * col, y = g.top + cell * row;
+            const int x = g.origin.x() + cell * col, y = g.origin.y() + cell * row;
             c.setBrushColor(ui::clWhite);
             c.setPenColor(ui::clGray);
             c.setPenWidth(1);
@@ -89,31 +89,30 @@ void paintMathSudoku(ui::Canvas &c, const MathSudoku &sudoku, bool showCandidate
     c.setPenColor(ui::clBlack);
     c.setPenWidth(2);
     for (int at : {kBox, 2 * kBox}) {
-        c.moveTo(g.left + at, g.top);
-        c.lineTo(g.left + at, g.top + kBoardSide + 1);
-        c.moveTo(g.left, g.top + at);
-        c.lineTo(g.left + kBoardSide, g.top + at);
+        c.moveTo(g.origin.x() + at, g.origin.y());
+        c.lineTo(g.origin.x() + at, g.origin.y() + kBoardSide + 1);
+        c.moveTo(g.origin.x(), g.origin.y() + at);
+        c.lineTo(g.origin.x() + kBoardSide, g.origin.y() + at);
     }
 
     c.setPenColor(ui::clNavy);
     c.setPenWidth(3);
     c.setBrushStyle(ui::BrushStyle::Clear);
-    c.rectangle(g.left - 1, g.top - 1, g.left + kBoardSide + 2, g.top + kBoardSide + 2);
+    c.rectangle(g.origin.x() - 1, g.origin.y() - 1, g.origin.x() + kBoardSide + 2, g.origin.y() + kBoardSide + 2);
 
     c.setFontSize(kLabelPt);
     c.setFontColor(ui::clRed);
     for (int i = 0; i < 9; ++i) {
         const QString letter(QChar(QLatin1Char('A').unicode() + i));
-        c.textOut(g.left - 26 - c.textWidth(letter) / 2, g.top + cell * i + 24 - c.textHeight(letter) / 2, letter);
+        c.textOut(g.origin.x() - 26 - c.textWidth(letter) / 2, g.origin.y() + cell * i + 24 - c.textHeight(letter) / 2, letter);
         const QString digit = QString::number(i + 1);
-        c.textOut(g.left + cell * i + 24 - c.textWidth(digit) / 2, g.top + kBoardSide + 8, digit);
+        c.textOut(g.origin.x() + cell * i + 24 - c.textWidth(digit) / 2, g.origin.y() + kBoardSide + 8, digit);
     }
 }
 
 QList<ui::AccessiblePart> sudokuCellParts(const MathSudoku &sudoku, bool showCandidates, int width, int height)
 {
-    const SudokuGeometry g = SudokuGeometry::forArea(width, height);
-    const int cell = SudokuGeometry::kCell;
+    const ui::BoardGeometry g = SudokuGeometry::forArea(width, height);
     QList<ui::AccessiblePart> parts;
     parts.reserve(81);
     for (int row = 0; row < 9; ++row)
@@ -131,7 +130,7 @@ QList<ui::AccessiblePart> sudokuCellParts(const MathSudoku &sudoku, bool showCan
             }
             // Pressed, a cell opens the editor, as when clicked.
             parts.append({QStringLiteral("Zeile %1, Spalte %2").arg(row + 1).arg(col + 1), value,
-                          QRect(g.left + cell * col, g.top + cell * row, cell, cell), true});
+                          g.cellRect(col + 1, row + 1), true});
         }
     return parts;
 }
@@ -219,11 +218,7 @@ Tfmathsudoku::Tfmathsudoku()
 
     // The keyboard: a cursor over the cells. Arrows and Space open a cell's
     // editor by a click; Enter stays the window's "enter".
-    cursor_ = new ui::BoardCursor(pb4, 9, 9, [this](int column, int row) {
-        const SudokuGeometry g = SudokuGeometry::forArea(pb4->width(), pb4->height());
-        return QRect(g.left + SudokuGeometry::kCell * (column - 1), g.top + SudokuGeometry::kCell * (row - 1),
-                     SudokuGeometry::kCell, SudokuGeometry::kCell);
-    });
+    cursor_ = new ui::BoardCursor(pb4, [this] { return SudokuGeometry::forArea(pb4->width(), pb4->height()); });
     cursor_->setEnterClicks(false);
     // A click does not take the focus from the editor: a press beside the
     // cells leaves the editor with the focus and what it holds selected.
@@ -326,16 +321,16 @@ void Tfmathsudoku::pb4Paint(ui::Canvas &c) const { paintMathSudoku(c, sudoku_, C
 
 void Tfmathsudoku::pb4MouseDown(const ui::Mouse &m)
 {
-    const SudokuGeometry g = SudokuGeometry::forArea(pb4->width(), pb4->height());
-    const int column = ui::floorDiv(m.x - g.left, SudokuGeometry::kCell) + 1;
-    const int row = ui::floorDiv(m.y - g.top, SudokuGeometry::kCell) + 1;
-    if (column >= 1 && column <= 9 && row >= 1 && row <= 9) {
+    const ui::BoardGeometry g = SudokuGeometry::forArea(pb4->width(), pb4->height());
+    const int column = g.columnAt(m.x);
+    const int row = g.rowAt(m.y);
+    if (g.contains(column, row)) {
         selColumn_ = column;
         selRow_ = row;
-        int left = g.left + SudokuGeometry::kCell * (column - 1);
+        int left = g.origin.x() + SudokuGeometry::kCell * (column - 1);
         while (left + kEditorWidth > pb4->width())
             left -= kEditorStep;
-        Panel21->move(left, g.top + SudokuGeometry::kCell * row + kEditorBelowCell - kEditorHeight);
+        Panel21->move(left, g.origin.y() + SudokuGeometry::kCell * row + kEditorBelowCell - kEditorHeight);
         Panel21->show();
         Panel21->raise();
         Edit3->setAccessibleName(QStringLiteral("Eingabe für Zeile %1, Spalte %2").arg(row).arg(column));

@@ -23,6 +23,7 @@
 // line rather than a message box.
 #include "grids/mathsudoku.h"
 #include "ui/accessibleparts.h"
+#include "ui/boardgeometry.h"
 #include "ui/window.h"
 
 #include <QStringList>
@@ -41,9 +42,10 @@ class BoardCursor;
 // The board: where it lies in a paint area of the given size.
 struct SudokuGeometry {
     static constexpr int kCell = 48;
-    int left = 0;
-    int top = 0;
-    static SudokuGeometry forArea(int width, int height) { return {(width - 432) / 2, (height - 432) / 2}; }
+    static ui::BoardGeometry forArea(int width, int height)
+    {
+        return ui::BoardGeometry::square(9, 9, QPoint((width - 432) / 2, (height - 432) / 2), kCell);
+    }
 };
 
 // Draws the board, its lines, frame and labels; candidates only when showCandidates.

@@ -39,10 +39,9 @@ const QStringList kInfoLines = {
     QStringLiteral("verschiebt ein "),         QStringLiteral("ausgewähltes Teil."),
 };
 
-QRect squareRect(int column, int row)
-{
-    return {(column - 1) * TilePuzzle::kTile, (row - 1) * TilePuzzle::kTile, TilePuzzle::kTile, TilePuzzle::kTile};
-}
+// The squares of the picture, from the box's corner.
+constexpr ui::BoardGeometry kSquares =
+    ui::BoardGeometry::square(TilePuzzle::kColumns, TilePuzzle::kRows, QPoint(0, 0), TilePuzzle::kTile);
 
 // The square (column, row from 1) of a position number.
 QPoint squareCell(int position) { return TilePuzzle::squareOf(position) / TilePuzzle::kTile + QPoint(1, 1); }
@@ -119,7 +118,7 @@ TFormpu::TFormpu() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::cl
                 if (tiles_.isDragging() && tiles_.grabbed() == piece)
                     shows += QStringLiteral(", aufgenommen");
                 parts.append({QStringLiteral("Zeile %1, Spalte %2").arg(row).arg(column), shows,
-                              squareRect(column, row)});
+                              kSquares.cellRect(column, row)});
             }
         return parts;
     });
@@ -134,7 +133,7 @@ TFormpu::TFormpu() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::cl
     l2_ = countLabel(panel4, 408, 552, QStringLiteral("Zeit"), "L2");
 
     // Keyboard play: a cursor over the squares; a taken tile goes with it.
-    cursor_ = new ui::BoardCursor(paintBox1_, TilePuzzle::kColumns, TilePuzzle::kRows, &squareRect);
+    cursor_ = new ui::BoardCursor(paintBox1_, [] { return kSquares; });
     cursor_->onKey = [this](QKeyEvent *e) { return key(e); };
     addUndoKeys([this] { undoDrop(); }, [this] { redoDrop(); });
 

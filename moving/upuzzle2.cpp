@@ -75,9 +75,11 @@ const QStringList kInfoLines = {
 };
 
 // The control's corner on the tray for a block's top-left cell.
-QPoint cellCorner(int column, int row) { return {kTrayMargin + kCell * (column - 1), kTrayMargin + kCell * (row - 1)}; }
+constexpr ui::BoardGeometry kTrayCells =
+    ui::BoardGeometry::square(BlockTray::kColumns, BlockTray::kRows, QPoint(kTrayMargin, kTrayMargin), kCell);
+QPoint cellCorner(int column, int row) { return kTrayCells.corner(column, row); }
 
-QRect cellRect(int column, int row) { return {cellCorner(column, row), QSize(kCell, kCell)}; }
+QRect cellRect(int column, int row) { return kTrayCells.cellRect(column, row); }
 
 // "Spalte 3" or "Spalte 1 bis 2": the cells a block covers one way.
 QString span(const char *what, int first, int count)
@@ -135,7 +137,7 @@ Tfpuzzle::Tfpuzzle() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::
     }
 
     // The keyboard's cursor over the cells, drawn above the blocks.
-    cursor_ = new ui::BoardCursor(p8_, BlockTray::kColumns, BlockTray::kRows, &cellRect);
+    cursor_ = new ui::BoardCursor(p8_, [] { return kTrayCells; });
     cursor_->onKey = [this](QKeyEvent *e) { return key(e); };
     ui::setAccessibleParts(p8_, QStringLiteral("Spielfeld"), [this] {
         QList<ui::AccessiblePart> parts;

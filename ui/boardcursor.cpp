@@ -67,7 +67,7 @@ BoardCursor::BoardCursor(QWidget *board, int columns, int rows, std::function<QR
     : QObject(board), board_(board), columns_(std::max(1, columns)), rows_(std::max(1, rows)),
       cellRect_(std::move(cellRect))
 {
-    partIndex = [this](int column, int row) { return (row - 1) * columns_ + (column - 1); };
+    partIndex = [this](int column, int row) { return (row - 1) * this->columns() + (column - 1); };
     overlay_ = new CursorOverlay(board, this);
     overlay_->show();
     board->setFocusPolicy(Qt::StrongFocus);
@@ -75,21 +75,30 @@ BoardCursor::BoardCursor(QWidget *board, int columns, int rows, std::function<QR
     setAccessibleFocusPart(board, [this] { return shown_ && partIndex ? partIndex(column_, row_) : -1; });
 }
 
+BoardCursor::BoardCursor(QWidget *board, std::function<BoardGeometry()> geometry)
+    : BoardCursor(board, 1, 1, [geometry](int column, int row) { return geometry().cellRect(column, row); })
+{
+    geometry_ = std::move(geometry);
+}
+
 BoardCursor::~BoardCursor() = default;
+
+int BoardCursor::columns() const { return geometry_ ? std::max(1, geometry_().columns) : columns_; }
+int BoardCursor::rows() const { return geometry_ ? std::max(1, geometry_().rows) : rows_; }
 
 void BoardCursor::setGrid(int columns, int rows)
 {
     columns_ = std::max(1, columns);
     rows_ = std::max(1, rows);
-    column_ = std::clamp(column_, 1, columns_);
-    row_ = std::clamp(row_, 1, rows_);
+    column_ = std::clamp(column_, 1, this->columns());
+    row_ = std::clamp(row_, 1, this->rows());
     update();
 }
 
 void BoardCursor::moveTo(int column, int row)
 {
-    column_ = std::clamp(column, 1, columns_);
-    row_ = std::clamp(row, 1, rows_);
+    column_ = std::clamp(column, 1, columns());
+    row_ = std::clamp(row, 1, rows());
     shown_ = true;
     keyboardUse_ = true;
     update();
@@ -161,8 +170,8 @@ void BoardCursor::press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 
 void BoardCursor::dragTo(int column, int row)
 {
-    column_ = std::clamp(column, 1, columns_);
-    row_ = std::clamp(row, 1, rows_);
+    column_ = std::clamp(column, 1, columns());
+    row_ = std::clamp(row, 1, rows());
     mouseAt_ = centre(column_, row_);
     if (pressed_ != Qt::NoButton)
         sendMouse(QEvent::MouseMove, mouseAt_, Qt::NoButton, pressed_, pressedModifiers_);

@@ -15,6 +15,8 @@
 // While the player uses the keyboard on the focused board, Qt's focus frame
 // shows around it. A screen reader hears the part under the cursor: it is the
 // board's focused accessible part, with the name and value the board gives it.
+#include "ui/boardgeometry.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -30,6 +32,9 @@ class BoardCursor : public QObject {
 public:
     // cellRect gives a cell's place in the board's pixels, columns and rows from 1.
     BoardCursor(QWidget *board, int columns, int rows, std::function<QRect(int column, int row)> cellRect);
+    // A board of equal cells: its columns, rows and cells as the geometry
+    // gives them, asked anew each time (a board may change its size).
+    BoardCursor(QWidget *board, std::function<BoardGeometry()> geometry);
     ~BoardCursor() override;
 
     // The board's own keys, asked before the cursor's: true when taken.
@@ -84,8 +89,12 @@ private:
 
     QWidget *board_;
     QWidget *overlay_;
+    int columns() const;
+    int rows() const;
+
     int columns_;
     int rows_;
+    std::function<BoardGeometry()> geometry_;
     std::function<QRect(int, int)> cellRect_;
     int column_ = 1;
     int row_ = 1;

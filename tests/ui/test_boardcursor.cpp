@@ -80,6 +80,23 @@ TEST(BoardCursor, ArrowsShowThenMoveTheCursorAndStopAtTheEdges)
     EXPECT_TRUE(b.presses.isEmpty()) << "moving clicks nothing";
 }
 
+TEST(BoardCursor, OnABoardGeometryTheCellsAndEdgesAreTheGeometrysAsItChanges)
+{
+    Board b;
+    ui::BoardGeometry g{4, 3, QPoint(10, 10), QSize(20, 20)};
+    auto *cursor = new ui::BoardCursor(b.box, [&g] { return g; });
+    cursor->moveTo(9, 9);
+    EXPECT_EQ(QPoint(cursor->column(), cursor->row()), QPoint(4, 3));
+    EXPECT_EQ(cursor->centre(4, 3), g.centre(4, 3));
+    g = {6, 5, QPoint(0, 0), QSize(10, 10)}; // the board grew more cells
+    cursor->moveTo(9, 9);
+    EXPECT_EQ(QPoint(cursor->column(), cursor->row()), QPoint(6, 5));
+    cursor->click();
+    ASSERT_EQ(b.presses.size(), 1);
+    EXPECT_EQ(b.presses.last(), g.centre(6, 5));
+    delete cursor;
+}
+
 TEST(BoardCursor, SpaceAndEnterClickTheMiddleOfTheCellAsTheMouseDoes)
 {
     Board b;
