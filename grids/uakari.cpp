@@ -2,6 +2,7 @@
 
 #include "app/random.h"
 #include "ui/boardcursor.h"
+#include "ui/movebinding.h"
 #include "ui/pictures.h"
 #include "ui/platform.h"
 
@@ -158,7 +159,7 @@ Tfakari::Tfakari()
     // cell as the mouse does; the parts are the cells row by row, as the
     // cursor counts them.
     cursor_ = new ui::BoardCursor(pb1, [this] { return lampGeometry(pb1->width(), pb1->height()); });
-    addUndoKeys([this] { undoMove(); }, [this] { redoMove(); });
+    moves_ = new ui::MoveBinding(this, ui::stepsOf(board_), cursor_, [this] { pb1->paintNow(); });
 }
 
 void Tfakari::formActivate()
@@ -171,34 +172,7 @@ void Tfakari::formActivate()
 void Tfakari::reset()
 {
     board_.reset(ListBox1);
-    boardChanged();
-}
-
-void Tfakari::boardChanged()
-{
-    pb1->paintNow();
-    ui::accessiblePartsChanged(pb1);
-    cursor_->update(); // a screen reader hears the cell under the cursor anew
-}
-
-void Tfakari::undoMove()
-{
-    if (inputLocked())
-        return;
-    if (const auto where = board_.undo()) {
-        cursor_->follow(where->column, where->row);
-        boardChanged();
-    }
-}
-
-void Tfakari::redoMove()
-{
-    if (inputLocked())
-        return;
-    if (const auto where = board_.redo()) {
-        cursor_->follow(where->column, where->row);
-        boardChanged();
-    }
+    moves_->refresh();
 }
 
 void Tfakari::D2Click() { reset(); }
@@ -214,7 +188,7 @@ void Tfakari::pb1MouseDown(const ui::Mouse &m)
     const ui::BoardGeometry g = lampGeometry(pb1->width(), pb1->height());
     const bool changed = board_.press(g.columnAt(m.x), g.rowAt(m.y));
     if (changed)
-        boardChanged();
+        moves_->refresh();
     else
         pb1->paintNow();
 }

@@ -27,6 +27,7 @@ class QPushButton;
 
 namespace ui {
 class BoardCursor;
+class MoveBinding;
 }
 
 // The 10 x 10 cells in a paint area: as large as fit with a margin, centred.
@@ -60,9 +61,6 @@ protected:
 
 private:
     void reset();
-    void undoMove();
-    void redoMove();
-    void boardChanged();
 
     LampBoard board_;
     QStringList ListBox1;
@@ -73,4 +71,5 @@ private:
     ui::PictureBox *I1;
     ui::PaintBox *pb1;
     ui::BoardCursor *cursor_;
+    ui::MoveBinding *moves_;
 };

@@ -3,6 +3,7 @@
 #include "app/random.h"
 #include "app/uergebnis.h"
 #include "ui/boardcursor.h"
+#include "ui/movebinding.h"
 #include "ui/numbers.h"
 
 #include <QAction>
@@ -230,7 +231,13 @@ Tfmathsudoku::Tfmathsudoku()
         arrowTo(dx, dy);
         return true;
     };
-    addUndoKeys([this] { undoMove(); }, [this] { redoMove(); });
+    moves_ = new ui::MoveBinding(this, ui::stepsOf(sudoku_), cursor_, [this] { pb4->paintNow(); });
+    moves_->onStep = [this] {
+        // The editor would offer a cell's text from before: it closes, as for a hint.
+        hideEditor();
+        // The status line tells of a repeat the board shows now, and of no other.
+        setStatus(sudoku_.check() == MathSudoku::Verdict::Repeat ? kRepeat : QString());
+    };
 
     p1p4Resize();
 }
@@ -264,12 +271,7 @@ void Tfmathsudoku::reset()
     boardChanged();
 }
 
-void Tfmathsudoku::boardChanged()
-{
-    pb4->paintNow();
-    ui::accessiblePartsChanged(pb4);
-    cursor_->update(); // a screen reader hears the cell under the cursor anew
-}
+void Tfmathsudoku::boardChanged() { moves_->refresh(); }
 
 void Tfmathsudoku::hideEditor()
 {
@@ -399,33 +401,6 @@ void Tfmathsudoku::D8Click()
         break;
     }
     pb4->paintNow();
-}
-
-void Tfmathsudoku::undoMove()
-{
-    if (inputLocked())
-        return;
-    if (const auto where = sudoku_.undo())
-        afterHistoryStep(*where);
-}
-
-void Tfmathsudoku::redoMove()
-{
-    if (inputLocked())
-        return;
-    if (const auto where = sudoku_.redo())
-        afterHistoryStep(*where);
-}
-
-void Tfmathsudoku::afterHistoryStep(const HistoryPlace &where)
-{
-    // The editor would offer a cell's text from before: it closes, as for a hint.
-    hideEditor();
-    if (where.column >= 1)
-        cursor_->follow(where.column, where.row);
-    // The status line tells of a repeat the board shows now, and of no other.
-    setStatus(sudoku_.check() == MathSudoku::Verdict::Repeat ? kRepeat : QString());
-    boardChanged();
 }
 
 void Tfmathsudoku::M57Click()

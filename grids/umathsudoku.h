@@ -37,6 +37,7 @@ class QPushButton;
 
 namespace ui {
 class BoardCursor;
+class MoveBinding;
 }
 
 // The board: where it lies in a paint area of the given size.
@@ -86,9 +87,6 @@ private:
     // Chooses the cell dx, dy from the one being edited (else the cursor's)
     // and opens its editor, as a click on it does.
     void arrowTo(int dx, int dy);
-    void undoMove();
-    void redoMove();
-    void afterHistoryStep(const HistoryPlace &where);
 
     MathSudoku sudoku_;
     QStringList LB1;
@@ -112,4 +110,5 @@ private:
     ui::Memo *Memo1;
     QAction *M57;
     ui::BoardCursor *cursor_;
+    ui::MoveBinding *moves_;
 };
