@@ -1,6 +1,7 @@
 #include "moving/hanoi.h"
 
 #include "ui/boardcursor.h"
+#include "ui/movebinding.h"
 
 #include <QAction>
 #include <QLabel>
@@ -191,7 +192,10 @@ Tfhano::Tfhano() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, kButtonF
                                    [this, peg] { pegKey(peg); });
         key->setObjectName(QStringLiteral("peg") + QChar(64 + peg));
     }
-    addUndoKeys([this] { undoMove(); }, [this] { redoMove(); });
+    moves_ = new ui::MoveBinding(this, ui::stepsOf(tower_), cursor_, [this] {
+        showCount();
+        pb1_->paintNow();
+    });
 }
 
 void Tfhano::formActivate()
@@ -209,12 +213,7 @@ void Tfhano::D1Click()
     showTower();
 }
 
-void Tfhano::showTower()
-{
-    showCount();
-    pb1_->paintNow();
-    ui::accessiblePartsChanged(pb1_);
-}
+void Tfhano::showTower() { moves_->refresh(); }
 
 void Tfhano::PB1Paint(ui::Canvas &c) const { paintTower(c, tower_); }
 
@@ -233,26 +232,6 @@ void Tfhano::pegKey(int peg)
     pb1_->setFocus(Qt::ShortcutFocusReason);
     cursor_->moveTo(peg, 1);
     cursor_->click();
-}
-
-void Tfhano::undoMove()
-{
-    if (inputLocked())
-        return;
-    if (const auto where = tower_.undo()) {
-        showTower();
-        cursor_->follow(where->column, 1);
-    }
-}
-
-void Tfhano::redoMove()
-{
-    if (inputLocked())
-        return;
-    if (const auto where = tower_.redo()) {
-        showTower();
-        cursor_->follow(where->column, 1);
-    }
 }
 
 QList<ui::AccessiblePart> Tfhano::pegParts() const

@@ -28,6 +28,7 @@
 class QLabel;
 namespace ui {
 class BoardCursor;
+class MoveBinding;
 }
 
 // The board's measures for a paint box of width w and height h, used by the
@@ -59,8 +60,6 @@ public:
     const FourPegTower &tower() const { return tower_; }
 
     // Ctrl+Z and Ctrl+Y.
-    void undoMove();
-    void redoMove();
     // A peg's key: the cursor goes to that peg and clicks it.
     void pegKey(int peg);
 
@@ -78,4 +77,5 @@ private:
     QLabel *p2L5_;
     ui::PaintBox *pb1_;
     ui::BoardCursor *cursor_;
+    ui::MoveBinding *moves_;
 };

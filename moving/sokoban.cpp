@@ -1,6 +1,7 @@
 #include "moving/sokoban.h"
 
 #include "ui/accessibleparts.h"
+#include "ui/movebinding.h"
 #include "ui/pictures.h"
 
 #include <QAction>
@@ -204,7 +205,12 @@ void Tfsokoban::FormCreate()
         a->setText(QLatin1String(e.text));
     }
     // Ctrl+Z and Backspace take a step back, Ctrl+Y and Ctrl+Shift+Z make it again.
-    const auto [undo, redo] = addUndoKeys([this] { x6Click(); }, [this] { x7Click(); });
+    moves_ = new ui::MoveBinding(this, ui::stepsOf(room_), nullptr, [this] {
+        PB1->paintNow();
+        PB1->setAccessibleDescription(storeRoomAround(room_));
+    });
+    moves_->setBoard(PB1);
+    QAction *undo = moves_->undoAction(), *redo = moves_->redoAction();
     undo->setObjectName(QStringLiteral("x6z"));
     redo->setObjectName(QStringLiteral("x7"));
     QAction *back = addShortcut({QKeySequence(Qt::Key_Backspace)}, [this] { x6Click(); });
@@ -232,12 +238,7 @@ void Tfsokoban::reset()
     shown();
 }
 
-void Tfsokoban::shown()
-{
-    PB1->paintNow();
-    PB1->setAccessibleDescription(storeRoomAround(room_));
-    ui::accessiblePartsChanged(PB1);
-}
+void Tfsokoban::shown() { moves_->refresh(); }
 
 void Tfsokoban::D1C()
 {
@@ -251,21 +252,9 @@ void Tfsokoban::x4Click() { move(1, 0); }
 void Tfsokoban::x5Click() { move(0, -1); }
 void Tfsokoban::x2Click() { move(0, 1); }
 
-void Tfsokoban::x6Click()
-{
-    if (inputLocked())
-        return;
-    if (room_.undo())
-        shown();
-}
+void Tfsokoban::x6Click() { moves_->undo(); }
 
-void Tfsokoban::x7Click()
-{
-    if (inputLocked())
-        return;
-    if (room_.redo())
-        shown();
-}
+void Tfsokoban::x7Click() { moves_->redo(); }
 
 void Tfsokoban::move(int dc, int dr)
 {

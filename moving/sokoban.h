@@ -18,6 +18,10 @@
 
 class QAction;
 
+namespace ui {
+class MoveBinding;
+}
+
 // What the drawing needs besides the room: wall, box and the elf on white
 // and on grey (combined with the floor by AND).
 struct StoreRoomPictures {
@@ -77,4 +81,5 @@ private:
     QPushButton *D1;
     ui::Memo *Me1;
     ui::PaintBox *PB1;
+    ui::MoveBinding *moves_;
 };

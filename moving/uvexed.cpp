@@ -1,6 +1,7 @@
 #include "moving/uvexed.h"
 
 #include "ui/boardcursor.h"
+#include "ui/movebinding.h"
 #include "ui/pictures.h"
 #include "ui/platform.h"
 
@@ -162,7 +163,9 @@ Tvexed::Tvexed() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clWh
             .cellRect(column + kCursorFirstColumn - 1, row + kCursorFirstRow - 1);
     });
     cursor_->onKey = [this](QKeyEvent *e) { return presentKey(e); };
-    addUndoKeys([this] { undoMove(); }, [this] { redoMove(); });
+    moves_ = new ui::MoveBinding(this, ui::stepsOf(store_), cursor_, [this] { drawBoardNow(); });
+    moves_->locked = [this] { return winning_; };
+    moves_->placeCursor = [this](const HistoryPlace &where) { cursorTo(where.column, where.row, false); };
 
     store_.setAnimation(this);
 }
@@ -238,28 +241,6 @@ void Tvexed::pb1MouseUp(const ui::Mouse &m)
         return;
     ui::accessiblePartsChanged(pb1);
     winTest();
-}
-
-void Tvexed::undoMove()
-{
-    if (ignoresInput())
-        return;
-    if (const auto where = store_.undo()) {
-        drawBoardNow();
-        ui::accessiblePartsChanged(pb1);
-        cursorTo(where->column, where->row, false);
-    }
-}
-
-void Tvexed::redoMove()
-{
-    if (ignoresInput())
-        return;
-    if (const auto where = store_.redo()) {
-        drawBoardNow();
-        ui::accessiblePartsChanged(pb1);
-        cursorTo(where->column, where->row, false);
-    }
 }
 
 // ---------------------------------------------------------------- keys

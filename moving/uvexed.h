@@ -31,6 +31,7 @@
 class QKeyEvent;
 namespace ui {
 class BoardCursor;
+class MoveBinding;
 }
 
 // Where the board sits in the paint surface: shared by drawing and hit test.
@@ -66,8 +67,6 @@ public:
     const PresentStore &store() const { return store_; }
 
     // Ctrl+Z and Ctrl+Y.
-    void undoMove();
-    void redoMove();
 
     // The keyboard cursor's cells are the store room's: column 1, row 1 is
     // the cell at column 2, row 3 of the board.
@@ -111,4 +110,5 @@ private:
     ui::PictureBox *Image1;
     ui::PaintBox *pb1;
     ui::BoardCursor *cursor_;
+    ui::MoveBinding *moves_;
 };

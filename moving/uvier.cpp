@@ -1,5 +1,6 @@
 #include "moving/uvier.h"
 
+#include "ui/movebinding.h"
 #include "ui/platform.h"
 
 #include <QAction>
@@ -163,7 +164,7 @@ Tfvier::Tfvier() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clPa
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { PM1->popup(mapToGlobal(at)); });
-    addUndoKeys([this] { undoTilt(); }, [this] { redoTilt(); });
+    moves_ = new ui::MoveBinding(this, ui::stepsOf(board_), nullptr, [this] { drawNow(); });
 
     FormCreate();
 }
@@ -193,18 +194,6 @@ void Tfvier::tilt(TiltBoard::Direction d)
         ui::pause(kRollPauseMs);
         return !inputLocked();
     });
-}
-
-void Tfvier::undoTilt()
-{
-    if (!inputLocked() && board_.undo())
-        drawNow();
-}
-
-void Tfvier::redoTilt()
-{
-    if (!inputLocked() && board_.redo())
-        drawNow();
 }
 
 void Tfvier::drawNow()

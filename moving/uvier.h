@@ -19,6 +19,10 @@ class QAction;
 class QLabel;
 class QMenu;
 
+namespace ui {
+class MoveBinding;
+}
+
 // The board's cell size and top-left corner in a paint area.
 struct TiltGeometry {
     int cell = 0;
@@ -41,9 +45,6 @@ public:
     void d1Click();      // tilt down
     void l2Click();      // tilt left
     void pb1Paint(ui::Canvas &c);
-    // Ctrl+Z and Ctrl+Y.
-    void undoTilt();
-    void redoTilt();
 
     const TiltBoard &board() const { return board_; }
 
@@ -55,6 +56,7 @@ private:
 
     TiltBoard board_;
     QStringList ListBox1;
+    ui::MoveBinding *moves_;
 
     QWidget *P1;
     QWidget *P5;
