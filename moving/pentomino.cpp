@@ -2,6 +2,7 @@
 
 #include "ui/accessibleparts.h"
 #include "ui/boardcursor.h"
+#include "ui/movebinding.h"
 #include "ui/numbers.h"
 
 #include <QAction>
@@ -158,9 +159,6 @@ Tpentoform::Tpentoform()
     // The hidden menu: Enter resets, Esc does nothing.
     addShortcut(enterKeys(), [this] { D1Click(); })->setObjectName(QStringLiteral("M1"));
     addShortcut({QKeySequence(Qt::Key_Escape)}, [] {})->setObjectName(QStringLiteral("M3"));
-    const auto [undo, redo] = addUndoKeys([this] { zugZurueck(); }, [this] { zugWieder(); });
-    undo->setObjectName(QStringLiteral("Zurueck"));
-    redo->setObjectName(QStringLiteral("Wieder"));
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -181,6 +179,22 @@ Tpentoform::Tpentoform()
         return chosen_ ? pieceRect(chosen_) : QRect((cursor_->column() - 1) * s, (cursor_->row() - 1) * s, s, s);
     };
     cursor_->partIndex = [this](int, int) { return chosen_ - 1; };
+    // A step back or forth chooses the piece it moved; the cursor stays.
+    const auto step = [this](int number) -> std::optional<HistoryPlace> {
+        if (!number)
+            return std::nullopt;
+        chosen_ = number;
+        return HistoryPlace{};
+    };
+    moves_ = new ui::MoveBinding(this,
+                                 {[this, step] { return step(puzzle_.undo(pb1_->width(), pb1_->height())); },
+                                  [this, step] { return step(puzzle_.redo(pb1_->width(), pb1_->height())); }},
+                                 cursor_, [this] {
+                                     pb1_->paintNow();
+                                     announce();
+                                 });
+    moves_->undoAction()->setObjectName(QStringLiteral("Zurueck"));
+    moves_->redoAction()->setObjectName(QStringLiteral("Wieder"));
     pb1_->installEventFilter(this);
     ui::setAccessibleParts(
         pb1_, QStringLiteral("Spielfeld"),
@@ -226,8 +240,7 @@ void Tpentoform::D1Click()
 {
     timer1_->start();
     puzzle_.reset(liste1, ListBox1);
-    pb1_->paintNow();
-    announce();
+    moves_->refresh();
 }
 
 void Tpentoform::PB1Paint(ui::Canvas &c)
@@ -243,8 +256,7 @@ void Tpentoform::PB1MouseDown(const ui::Mouse &m)
     if (puzzle_.press(pb1_->pixel(m.x, m.y), buttonOf(m), ctrlOnly(m, puzzle_.isDragging()), m.x, m.y)) {
         // The keyboard goes on with the piece the mouse took.
         chosen_ = puzzle_.selected();
-        pb1_->paintNow();
-        announce();
+        moves_->refresh();
     }
 }
 
@@ -257,8 +269,7 @@ void Tpentoform::PB1MouseMove(const ui::Mouse &m)
 void Tpentoform::PB1MouseUp(const ui::Mouse &m)
 {
     if (!inputLocked() && puzzle_.release(m.x, m.y, pb1_->width(), pb1_->height())) {
-        pb1_->paintNow();
-        announce();
+        moves_->refresh();
     }
 }
 
@@ -271,28 +282,6 @@ void Tpentoform::Timer1Timer()
 }
 
 // ---------------------------------------------------------------- moves back and again
-
-void Tpentoform::zugZurueck()
-{
-    if (inputLocked())
-        return;
-    if (const int number = puzzle_.undo(pb1_->width(), pb1_->height())) {
-        chosen_ = number;
-        pb1_->paintNow();
-        announce();
-    }
-}
-
-void Tpentoform::zugWieder()
-{
-    if (inputLocked())
-        return;
-    if (const int number = puzzle_.redo(pb1_->width(), pb1_->height())) {
-        chosen_ = number;
-        pb1_->paintNow();
-        announce();
-    }
-}
 
 // ---------------------------------------------------------------- keyboard
 
@@ -457,6 +446,4 @@ void Tpentoform::announce()
             .arg(bounds.bottom() + 1)
             .arg(count)
             .arg(outline.size()));
-    ui::accessiblePartsChanged(pb1_);
-    cursor_->update();
 }

@@ -32,6 +32,7 @@ class QTimer;
 
 namespace ui {
 class BoardCursor;
+class MoveBinding;
 }
 
 // Draws grid, outline and pieces (in their draw order) into the paint box's bitmap.
@@ -52,8 +53,6 @@ public:
     void PB1MouseMove(const ui::Mouse &m);
     void PB1MouseUp(const ui::Mouse &m);
     void Timer1Timer();
-    void zugZurueck(); // Ctrl+Z
-    void zugWieder();  // Ctrl+Y, Ctrl+Shift+Z
 
     const PentominoPuzzle &puzzle() const { return puzzle_; }
     // What the last drawing showed.
@@ -79,7 +78,8 @@ private:
     void movePiece(int dc, int dr);
     void rightPress(Qt::KeyboardModifiers modifiers);
     void clickPiece();
-    // Tells a screen reader what the pieces and the outline show now.
+    // The board's description for a screen reader: where the outline lies
+    // and how much of it is covered (the move binding's refresh tells it).
     void announce();
 
     PentominoPuzzle puzzle_;
@@ -90,5 +90,6 @@ private:
     ui::PaintBox *pb1_;
     QTimer *timer1_;
     ui::BoardCursor *cursor_;
+    ui::MoveBinding *moves_;
     int chosen_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "app/uergebnis.h"
 #include "ui/accessibleparts.h"
 #include "ui/boardcursor.h"
+#include "ui/movebinding.h"
 #include "ui/pictures.h"
 #include "ui/platform.h"
 
@@ -135,7 +136,19 @@ TFormpu::TFormpu() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::cl
     // Keyboard play: a cursor over the squares; a taken tile goes with it.
     cursor_ = new ui::BoardCursor(paintBox1_, [] { return kSquares; });
     cursor_->onKey = [this](QKeyEvent *e) { return key(e); };
-    addUndoKeys([this] { undoDrop(); }, [this] { redoDrop(); });
+    // A drop made again: the cursor goes to the tile taken from there, where it lies now.
+    const auto redo = [this]() -> std::optional<HistoryPlace> {
+        const TilePuzzle before = tiles_;
+        const auto where = tiles_.redo();
+        if (!where)
+            return where;
+        const QPoint piece = before.pieceAt(TilePuzzle::homeOf(where->column, where->row));
+        const QPoint now = squareCell(tiles_.position(piece.x(), piece.y()));
+        return HistoryPlace{now.x(), now.y()};
+    };
+    moves_ = new ui::MoveBinding(this, {[this] { return tiles_.undo(); }, redo}, cursor_,
+                                 [this] { paintBox1_->paintNow(); });
+    moves_->locked = [this] { return verdictDue_; };
 
     // The hidden menu's only entry: Esc, which does nothing.
     addShortcut({QKeySequence(Qt::Key_Escape)}, [] {})->setObjectName(QStringLiteral("M33"));
@@ -243,29 +256,5 @@ bool TFormpu::key(QKeyEvent *e)
         return true;
     default:
         return false;
-    }
-}
-
-void TFormpu::undoDrop()
-{
-    if (verdictDue_)
-        return;
-    if (const auto where = tiles_.undo()) {
-        paintBox1_->paintNow();
-        cursor_->follow(where->column, where->row);
-    }
-}
-
-void TFormpu::redoDrop()
-{
-    if (verdictDue_)
-        return;
-    const TilePuzzle before = tiles_;
-    if (const auto where = tiles_.redo()) {
-        paintBox1_->paintNow();
-        // The tile taken from there, where it lies now.
-        const QPoint piece = before.pieceAt(TilePuzzle::homeOf(where->column, where->row));
-        const QPoint now = squareCell(tiles_.position(piece.x(), piece.y()));
-        cursor_->follow(now.x(), now.y());
     }
 }

@@ -30,6 +30,7 @@ class QKeyEvent;
 class QLabel;
 namespace ui {
 class BoardCursor;
+class MoveBinding;
 }
 
 // The tiles at their display squares; a dragged tile floats above the others,
@@ -53,8 +54,6 @@ public:
     const ui::BoardCursor *cursor() const { return cursor_; }
 
     // Takes back the last drop with its count, or makes it again.
-    void undoDrop();
-    void redoDrop();
 
 protected:
     void formActivate() override;
@@ -77,4 +76,5 @@ private:
     QLabel *l10_;
     QLabel *l2_;
     ui::BoardCursor *cursor_;
+    ui::MoveBinding *moves_;
 };

@@ -2,6 +2,7 @@
 
 #include "ui/accessibleparts.h"
 #include "ui/boardcursor.h"
+#include "ui/movebinding.h"
 #include "ui/pictures.h"
 
 #include <QCoreApplication>
@@ -151,7 +152,17 @@ Tfpuzzle::Tfpuzzle() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::
             }
         return parts;
     });
-    addUndoKeys([this] { undoSlide(); }, [this] { redoSlide(); });
+    // A slide made again: the cursor goes to the block that slid, where it stands now.
+    const auto redo = [this]() -> std::optional<HistoryPlace> {
+        const BlockTray before = tray_;
+        if (!tray_.redo())
+            return std::nullopt;
+        for (int b = 1; b <= BlockTray::kBlocks; ++b)
+            if (before.leftColumn(b) != tray_.leftColumn(b) || before.topRow(b) != tray_.topRow(b))
+                return HistoryPlace{tray_.leftColumn(b), tray_.topRow(b)};
+        return HistoryPlace{};
+    };
+    moves_ = new ui::MoveBinding(this, {[this] { return tray_.undo(); }, redo}, cursor_, [this] { placeBlocks(); });
     loydein();
 }
 
@@ -186,7 +197,7 @@ void Tfpuzzle::loydein()
     tray_.reset();
     for (int b = 1; b <= BlockTray::kBlocks; ++b)
         LabelBlock(b);
-    placeBlocks();
+    moves_->refresh();
 }
 
 void Tfpuzzle::placeBlocks()
@@ -195,7 +206,6 @@ void Tfpuzzle::placeBlocks()
         blocks_[std::size_t(b)]->move(cellCorner(tray_.leftColumn(b), tray_.topRow(b)));
         describePlace(b);
     }
-    ui::accessiblePartsChanged(p8_);
 }
 
 void Tfpuzzle::LabelBlock(int block)
@@ -358,28 +368,4 @@ bool Tfpuzzle::key(QKeyEvent *e)
         return true;
     }
     return false;
-}
-
-void Tfpuzzle::undoSlide()
-{
-    if (inputLocked())
-        return;
-    if (const auto where = tray_.undo()) {
-        placeBlocks();
-        cursor_->follow(where->column, where->row);
-    }
-}
-
-void Tfpuzzle::redoSlide()
-{
-    if (inputLocked())
-        return;
-    const BlockTray before = tray_;
-    if (!tray_.redo())
-        return;
-    placeBlocks();
-    // The cursor goes to the block that slid, where it stands now.
-    for (int b = 1; b <= BlockTray::kBlocks; ++b)
-        if (before.leftColumn(b) != tray_.leftColumn(b) || before.topRow(b) != tray_.topRow(b))
-            cursor_->follow(tray_.leftColumn(b), tray_.topRow(b));
 }

@@ -30,6 +30,7 @@ class QKeyEvent;
 class QPushButton;
 namespace ui {
 class BoardCursor;
+class MoveBinding;
 }
 
 class Tfpuzzle : public ui::PuzzleWindow {
@@ -61,8 +62,6 @@ public:
     const ui::BoardCursor *cursor() const { return cursor_; }
 
     // Takes back the last slide, or makes it again.
-    void undoSlide();
-    void redoSlide();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -93,5 +92,6 @@ private:
     QWidget *p8_;
     std::array<ui::PictureBox *, BlockTray::kBlocks + 1> blocks_{}; // 1..9
     ui::BoardCursor *cursor_ = nullptr;
+    ui::MoveBinding *moves_ = nullptr;
     bool clicking_ = false; // a key's click is on its way to a block
 };

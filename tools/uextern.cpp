@@ -3,10 +3,12 @@
 #include "tools/fontangle.h"
 #include "ui/accessibleparts.h"
 #include "ui/boardcursor.h"
+#include "ui/movebinding.h"
 #include "ui/numbers.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <algorithm>
 
 namespace {
@@ -193,7 +195,12 @@ Tfextern::Tfextern() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::
                                   [this](int column, int row) { return holeRect(column, row); });
     // The column under the cursor is the part a screen reader hears.
     cursor_->partIndex = [](int column, int) { return column - 1; };
-    addUndoKeys([this] { undoMove(); }, [this] { redoMove(); });
+    // The text box shows the card's text; it tells of no change of its own here.
+    moves_ = new ui::MoveBinding(this, ui::stepsOf(card_), cursor_, [this] {
+        const QSignalBlocker quiet(Edit1_);
+        Edit1_->setText(card_.text());
+        PB3Paint();
+    });
 
     QWidget *p8 = ui::makePanel(lochkarte, QRect(0, cardHeight, kClientWidth, kInfoHeight), ui::clPanel);
     p8->setObjectName(QStringLiteral("P8"));
@@ -205,10 +212,7 @@ Tfextern::Tfextern() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::
     Edit1_->setText(card_.text());
     Edit1_->setAccessibleName(QStringLiteral("Kartentext"));
     Edit1_->hide();
-    connect(Edit1_, &QLineEdit::textChanged, this, [this] {
-        ui::accessiblePartsChanged(PB3_);
-        PB3Paint();
-    });
+    connect(Edit1_, &QLineEdit::textChanged, this, [this] { moves_->refresh(); });
 
     FormCreate();
 }
@@ -241,26 +245,6 @@ void Tfextern::PB3MouseDown(const ui::Mouse &m)
     const auto hit = CardGeometry::forArea(PB3_->width(), PB3_->height()).hit(m.x, m.y);
     if (hit && card_.punch(hit->column, hit->row))
         Edit1_->setText(card_.text());
-}
-
-void Tfextern::undoMove()
-{
-    if (!inputLocked())
-        showUndoStep(card_.undo());
-}
-
-void Tfextern::redoMove()
-{
-    if (!inputLocked())
-        showUndoStep(card_.redo());
-}
-
-void Tfextern::showUndoStep(const std::optional<HistoryPlace> &where)
-{
-    if (!where)
-        return;
-    Edit1_->setText(card_.text());
-    cursor_->follow(where->column, where->row);
 }
 
 QRect Tfextern::holeRect(int column, int cardRow) const

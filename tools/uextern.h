@@ -22,6 +22,7 @@
 class QLineEdit;
 namespace ui {
 class BoardCursor;
+class MoveBinding;
 }
 
 // The whole card with the text punched in it and printed along its top.
@@ -47,8 +48,7 @@ public:
 
     const PunchCard &card() const { return card_; }
     ui::BoardCursor *cursor() const { return cursor_; }
-    void undoMove();
-    void redoMove();
+    ui::MoveBinding *moves() const { return moves_; }
 
 protected:
     void formActivate() override;
@@ -57,8 +57,6 @@ private:
     // The place of a hole: the cursor's cell of a column and card row (1 for
     // row 12 at the top .. 12 for row 9), about the point a click takes.
     QRect holeRect(int column, int cardRow) const;
-    // Shows the card text after a move taken back or made again.
-    void showUndoStep(const std::optional<HistoryPlace> &where);
 
     // The card's 80 columns for a screen reader: "Spalte N" with the
     // character punched in it and its holes.
@@ -67,6 +65,7 @@ private:
     PunchCard card_;
     ui::PaintBox *PB3_ = nullptr;
     ui::BoardCursor *cursor_ = nullptr;
+    ui::MoveBinding *moves_ = nullptr;
     QLineEdit *Edit1_ = nullptr;
     // The blank card at the size and ratio of the last paint.
     mutable QImage blankCard_;

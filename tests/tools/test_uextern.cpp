@@ -4,6 +4,7 @@
 #include "testsupport.h"
 #include "tools/uextern.h"
 #include "ui/boardcursor.h"
+#include "ui/movebinding.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -351,7 +352,7 @@ TEST_F(ExternWindow, TheMadeCardIsNotTakenBack)
     QString whileOpen;
     messages.whileOpen = [&](const QString &) {
         QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
-        window->undoMove();
+        window->moves()->undo();
         whileOpen = edit1->text();
     };
     for (int column = 1; column <= 80; ++column) {
