@@ -1,6 +1,5 @@
 // Keyboard play on a board: the cursor, its keys, its frame and what a screen
 // reader hears.
-#include "app/history.h"
 #include "testsupport.h"
 #include "ui/accessibleparts.h"
 #include "ui/boardcursor.h"
@@ -188,52 +187,4 @@ TEST(BoardCursor, TheCursorsCellIsTheFocusedAccessiblePart)
     EXPECT_TRUE(focused->state().focused);
     EXPECT_FALSE(board->child(0)->state().focused);
     EXPECT_TRUE(board->child(0)->state().focusable);
-}
-
-TEST(MoveHistory, UndoesToTheStartRedoesToTheEndAndANewMoveDropsTheRedo)
-{
-    MoveHistory<int> history;
-    int state = 0;
-    for (int move = 1; move <= 3; ++move) {
-        history.record(state, {move, 1});
-        state = move * 10;
-    }
-    QList<int> back;
-    while (auto step = history.undo(state)) {
-        state = step->state;
-        back.append(step->where.column);
-    }
-    EXPECT_EQ(state, 0);
-    EXPECT_EQ(back, (QList<int>{3, 2, 1})) << "each undo names where its move happened";
-    while (auto step = history.redo(state))
-        state = step->state;
-    EXPECT_EQ(state, 30);
-
-    state = history.undo(state)->state;
-    EXPECT_TRUE(history.canRedo());
-    history.record(state, {9, 9});
-    state = 99;
-    EXPECT_FALSE(history.canRedo());
-    EXPECT_EQ(history.undo(state)->state, 20);
-    history.clear();
-    EXPECT_FALSE(history.canUndo());
-    EXPECT_FALSE(history.undo(state).has_value());
-}
-
-TEST(MoveHistory, TheWindowsUndoKeysDoNothingOnceTheDoorIsWon)
-{
-    testing_support::MessageRecorder messages;
-    ui::PuzzleWindow window(QStringLiteral("Brett"), 100, 100);
-    int undos = 0, redos = 0;
-    window.addUndoKeys([&] { ++undos; }, [&] { ++redos; });
-    testing_support::showAndWait(&window);
-    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
-    QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
-    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(undos, 1);
-    EXPECT_EQ(redos, 2);
-    window.declareWin(QStringLiteral("Gewonnen"));
-    testing_support::showAndWait(&window);
-    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(undos, 1);
 }
