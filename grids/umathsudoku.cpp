@@ -2,6 +2,7 @@
 
 #include "app/random.h"
 #include "app/uergebnis.h"
+#include "ui/arrowkeys.h"
 #include "ui/boardcursor.h"
 #include "ui/movebinding.h"
 #include "ui/numbers.h"
@@ -41,15 +42,7 @@ constexpr int kLabelPt = 18;
 constexpr int kBoardSide = 432;
 constexpr int kBox = 144;
 
-// An arrow key without modifiers (the keypad's too) as a step, or none.
-bool arrowStep(const QKeyEvent *e, int &dx, int &dy)
-{
-    if (e->modifiers() & ~Qt::KeypadModifier)
-        return false;
-    dx = (e->key() == Qt::Key_Right) - (e->key() == Qt::Key_Left);
-    dy = (e->key() == Qt::Key_Down) - (e->key() == Qt::Key_Up);
-    return dx != 0 || dy != 0;
-}
+using ui::arrowStep;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "moving/pentomino.h"
 
 #include "ui/accessibleparts.h"
+#include "ui/arrowkeys.h"
 #include "ui/boardcursor.h"
 #include "ui/movebinding.h"
 #include "ui/numbers.h"
@@ -346,17 +347,9 @@ bool Tpentoform::pieceKey(QKeyEvent *e)
     }
     if (mods & ~Qt::ShiftModifier)
         return false;
-    int dc = 0, dr = 0;
-    switch (key) {
-    case Qt::Key_Left: dc = -1; break;
-    case Qt::Key_Right: dc = 1; break;
-    case Qt::Key_Up: dr = -1; break;
-    case Qt::Key_Down: dr = 1; break;
-    case Qt::Key_R:
-    case Qt::Key_M:
-    case Qt::Key_Space: break;
-    default: return false;
-    }
+    const QPoint step = ui::arrowStep(key);
+    if (step.isNull() && key != Qt::Key_R && key != Qt::Key_M && key != Qt::Key_Space)
+        return false;
     if (mods != Qt::NoModifier && key != Qt::Key_R && key != Qt::Key_M)
         return false;
     // The first key only shows which piece it would act on.
@@ -371,7 +364,7 @@ bool Tpentoform::pieceKey(QKeyEvent *e)
     else if (key == Qt::Key_Space)
         clickPiece();
     else
-        movePiece(dc, dr);
+        movePiece(step.x(), step.y());
     return true;
 }
 

@@ -135,7 +135,11 @@ TFormpu::TFormpu() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::cl
 
     // Keyboard play: a cursor over the squares; a taken tile goes with it.
     cursor_ = new ui::BoardCursor(paintBox1_, [] { return kSquares; });
-    cursor_->onKey = [this](QKeyEvent *e) { return key(e); };
+    // Space or Enter takes the tile (a press, as the mouse's), the next one
+    // drops it (the release): a click in two keys.
+    ui::BoardCursor::Carry carry;
+    carry.holding = [this] { return tiles_.isDragging(); };
+    cursor_->setCarry(std::move(carry));
     // A drop made again: the cursor goes to the tile taken from there, where it lies now.
     const auto redo = [this]() -> std::optional<HistoryPlace> {
         const TilePuzzle before = tiles_;
@@ -220,41 +224,4 @@ void TFormpu::PaintBox1MouseUp(const ui::Mouse &m)
 {
     if (!verdictDue_ && tiles_.release(m.x, m.y))
         paintBox1_->paintNow();
-}
-
-// ---------------------------------------------------------------- keys
-
-bool TFormpu::key(QKeyEvent *e)
-{
-    if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-        return false;
-    switch (e->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // The press takes the tile, the release drops it: a click in two keys.
-        if (!cursor_->isShown())
-            cursor_->show();
-        if (cursor_->isPressed()) {
-            cursor_->release();
-        } else {
-            const QPointer<TFormpu> self(this);
-            cursor_->press();
-            // A press that took nothing (the message still due) lets go at once.
-            if (self && !tiles_.isDragging())
-                cursor_->release();
-        }
-        return true;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        if (!cursor_->isPressed())
-            return false; // the cursor's own move
-        cursor_->dragTo(cursor_->column() + (e->key() == Qt::Key_Right) - (e->key() == Qt::Key_Left),
-                        cursor_->row() + (e->key() == Qt::Key_Down) - (e->key() == Qt::Key_Up));
-        return true;
-    default:
-        return false;
-    }
 }

@@ -62,8 +62,6 @@ private:
     // After a paint: the counters, and whether the paint showed a new completion.
     void showCounts();
     void announceCompletion();
-    // Space and Enter take and drop, arrows carry a tile taken.
-    bool key(QKeyEvent *e);
 
     TilePuzzle tiles_;
     bool loading_ = true;

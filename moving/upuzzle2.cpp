@@ -1,15 +1,13 @@
 #include "moving/upuzzle2.h"
 
 #include "ui/accessibleparts.h"
+#include "ui/arrowkeys.h"
 #include "ui/boardcursor.h"
 #include "ui/movebinding.h"
 #include "ui/pictures.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <functional>
 
@@ -148,7 +146,7 @@ Tfpuzzle::Tfpuzzle() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::
                 parts.append({QStringLiteral("Zeile %1, Spalte %2").arg(row).arg(column),
                               b == BlockTray::kEmpty ? QStringLiteral("leer") : QStringLiteral("Block %1").arg(b),
                               cellRect(column, row), false,
-                              [this, column, row] { clickTray(cellRect(column, row).center()); }});
+                              [this, column, row] { clickCell(column, row); }});
             }
         return parts;
     });
@@ -177,10 +175,6 @@ bool Tfpuzzle::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == p7_ && event->type() == QEvent::Resize)
         P7Resize();
-    // A mouse player's press on a block takes the keyboard's cursor away.
-    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) && !clicking_ &&
-        cursor_ && watched->parent() == p8_)
-        cursor_->hide();
     // A window moved to a screen of another density labels its blocks anew
     // before they show there.
     if (event->type() == QEvent::Paint)
@@ -243,6 +237,10 @@ void Tfpuzzle::follow(int block, BlockTray::Direction d)
     control->move(control->pos() + step);
     describePlace(block);
     ui::accessiblePartsChanged(p8_);
+    // A cursor on the block stays on it: it moves with the block.
+    const QPoint cells = step / kCell;
+    if (cursor_->isShown() && tray_.at(cursor_->column() + cells.x(), cursor_->row() + cells.y()) == block)
+        cursor_->moveTo(cursor_->column() + cells.x(), cursor_->row() + cells.y());
 }
 
 void Tfpuzzle::describePlace(int block)
@@ -281,45 +279,10 @@ void Tfpuzzle::MoveWideBlock(int block, int x)
 
 // ---------------------------------------------------------------- keys
 
-namespace {
-// Which way a block moved, in cells, from its top-left cell before and after.
-QPoint moved(const BlockTray &tray, int block, QPoint before)
+void Tfpuzzle::clickCell(int column, int row)
 {
-    return QPoint(tray.leftColumn(block), tray.topRow(block)) - before;
-}
-} // namespace
-
-void Tfpuzzle::clickTray(QPoint at)
-{
-    if (inputLocked())
-        return;
-    for (int b = 1; b <= BlockTray::kBlocks; ++b) {
-        ui::PictureBox *control = blocks_[std::size_t(b)];
-        if (!control->geometry().contains(at))
-            continue;
-        // A press and a release in the middle of the pixel, as the mouse
-        // gives them: the block's own handler decides what they do.
-        const QPoint before(tray_.leftColumn(b), tray_.topRow(b));
-        const bool cursorOnBlock = tray_.at(cursor_->column(), cursor_->row()) == b;
-        const QPointF local = QPointF(at - control->pos()) + QPointF(0.5, 0.5);
-        const QPointF global = control->mapToGlobal(local);
-        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        const QPointer<Tfpuzzle> self(this);
-        clicking_ = true;
-        QCoreApplication::sendEvent(control, &press);
-        if (self)
-            QCoreApplication::sendEvent(control, &release);
-        if (!self)
-            return;
-        clicking_ = false;
-        // The cursor stays on the block it was on.
-        const QPoint step = moved(tray_, b, before);
-        if (cursorOnBlock && cursor_->isShown() && !step.isNull())
-            cursor_->moveTo(cursor_->column() + step.x(), cursor_->row() + step.y());
-        return;
-    }
+    if (!inputLocked())
+        cursor_->clickAt(cellRect(column, row).center());
 }
 
 void Tfpuzzle::slideUnderCursor(BlockTray::Direction d)
@@ -334,7 +297,8 @@ void Tfpuzzle::slideUnderCursor(BlockTray::Direction d)
         for (int y : {h / 2, h / 8, h - h / 8}) {
             BlockTray trial = tray_;
             if (trial.click(b, x, y) == d) {
-                clickTray(blocks_[std::size_t(b)]->pos() + QPoint(x, y));
+                if (!inputLocked())
+                    cursor_->clickAt(blocks_[std::size_t(b)]->pos() + QPoint(x, y));
                 return;
             }
         }
@@ -344,27 +308,18 @@ bool Tfpuzzle::key(QKeyEvent *e)
 {
     const Qt::KeyboardModifiers modifiers = e->modifiers() & ~Qt::KeypadModifier;
     if (modifiers == Qt::ShiftModifier) {
-        BlockTray::Direction d = BlockTray::Direction::None;
-        switch (e->key()) {
-        case Qt::Key_Left: d = BlockTray::Direction::Left; break;
-        case Qt::Key_Right: d = BlockTray::Direction::Right; break;
-        case Qt::Key_Up: d = BlockTray::Direction::Up; break;
-        case Qt::Key_Down: d = BlockTray::Direction::Down; break;
-        default: return false;
-        }
+        const QPoint step = ui::arrowStep(e->key());
+        if (step.isNull())
+            return false;
+        const BlockTray::Direction d = step.x() < 0   ? BlockTray::Direction::Left
+                                       : step.x() > 0 ? BlockTray::Direction::Right
+                                       : step.y() < 0 ? BlockTray::Direction::Up
+                                                      : BlockTray::Direction::Down;
         // A hidden cursor only shows where it stands.
         if (!cursor_->isShown())
             cursor_->show();
         else
             slideUnderCursor(d);
-        return true;
-    }
-    if (modifiers == Qt::NoModifier &&
-        (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
-        // The blocks, not the tray, take the clicks.
-        if (!cursor_->isShown())
-            cursor_->show();
-        clickTray(cursor_->centre(cursor_->column(), cursor_->row()));
         return true;
     }
     return false;

@@ -82,7 +82,8 @@ private:
 
     // Keyboard play. A left click at a point of the tray, given to the block
     // there as the mouse gives it; the cursor goes with the block it moved.
-    void clickTray(QPoint at);
+    // A click on the middle of a cell, on the block there, as the mouse gives it.
+    void clickCell(int column, int row);
     // Slides the block under the cursor that way, if a click on it can.
     void slideUnderCursor(BlockTray::Direction d);
     bool key(QKeyEvent *e);
@@ -93,5 +94,4 @@ private:
     std::array<ui::PictureBox *, BlockTray::kBlocks + 1> blocks_{}; // 1..9
     ui::BoardCursor *cursor_ = nullptr;
     ui::MoveBinding *moves_ = nullptr;
-    bool clicking_ = false; // a key's click is on its way to a block
 };

@@ -162,7 +162,21 @@ Tvexed::Tvexed() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clWh
         return PresentGeometry::forArea(pb1->width(), pb1->height())
             .cellRect(column + kCursorFirstColumn - 1, row + kCursorFirstRow - 1);
     });
-    cursor_->onKey = [this](QKeyEvent *e) { return presentKey(e); };
+    // Space or Enter takes the present under the cursor and lets it go
+    // again; a held present goes only sideways, and Esc lets it go too.
+    // Where it comes to rest, the cursor follows.
+    ui::BoardCursor::Carry carry;
+    carry.vertical = false;
+    carry.escapeLetsGo = true;
+    // A present held by the mouse is the mouse's.
+    carry.mayTake = [this] { return !ignoresInput() && !store_.dragging(); };
+    carry.holding = [this] { return store_.dragging(); };
+    carry.heldCell = [this] { return QPoint(store_.heldColumn() - kCursorFirstColumn + 1, cursor_->row()); };
+    carry.ended = [this] {
+        if (!ignoresInput())
+            cursorTo(store_.landedColumn(), store_.landedRow(), true);
+    };
+    cursor_->setCarry(std::move(carry));
     moves_ = new ui::MoveBinding(this, ui::stepsOf(store_), cursor_, [this] { drawBoardNow(); });
     moves_->locked = [this] { return winning_; };
     moves_->placeCursor = [this](const HistoryPlace &where) { cursorTo(where.column, where.row, false); };
@@ -182,8 +196,7 @@ void Tvexed::D2Click()
     if (ignoresInput())
         return;
     // A present held by the keys is let go first, as the mouse's would be.
-    if (cursor_->isPressed())
-        letGo();
+    cursor_->endCarry();
     if (ignoresInput())
         return;
     store_.reset(ListBox1);
@@ -244,83 +257,6 @@ void Tvexed::pb1MouseUp(const ui::Mouse &m)
 }
 
 // ---------------------------------------------------------------- keys
-
-bool Tvexed::presentKey(QKeyEvent *e)
-{
-    if (e->modifiers() & ~Qt::KeypadModifier)
-        return false;
-    const bool holding = cursor_->isPressed();
-    switch (e->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (holding)
-            letGo();
-        else
-            takePresent();
-        return true;
-    case Qt::Key_Escape:
-        if (holding)
-            letGo();
-        return holding;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        if (holding)
-            carry(e->key() == Qt::Key_Right ? 1 : -1);
-        return holding;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        return holding; // a held present goes only sideways
-    default:
-        return false;
-    }
-}
-
-void Tvexed::takePresent()
-{
-    // A present held by the mouse is the mouse's.
-    if (ignoresInput() || store_.dragging())
-        return;
-    if (!cursor_->isShown())
-        cursor_->show();
-    const QPointer<Tvexed> self(this);
-    cursor_->press();
-    // No present there: the press was a click.
-    if (self && !store_.dragging())
-        cursor_->release();
-}
-
-void Tvexed::letGo()
-{
-    const bool held = store_.dragging();
-    const QPointer<Tvexed> self(this);
-    cursor_->release();
-    if (self && held && !ignoresInput())
-        cursorTo(store_.landedColumn(), store_.landedRow(), true);
-}
-
-void Tvexed::carry(int step)
-{
-    const int column = cursor_->column() + step;
-    if (column < 1 || column > kCursorColumns)
-        return;
-    const QPointer<Tvexed> self(this);
-    cursor_->dragTo(column, cursor_->row());
-    if (!self)
-        return;
-    if (store_.dragging()) {
-        // The way was blocked: the pointer goes back onto the present.
-        const int heldColumn = store_.heldColumn() - kCursorFirstColumn + 1;
-        if (heldColumn != cursor_->column())
-            cursor_->dragTo(heldColumn, cursor_->row());
-        return;
-    }
-    // It dropped on the way and the drag is over: the key lets go as the
-    // button would, and the cursor goes to where the present came to rest.
-    cursor_->release();
-    if (self && !ignoresInput())
-        cursorTo(store_.landedColumn(), store_.landedRow(), true);
-}
 
 void Tvexed::cursorTo(int column, int row, bool show)
 {

@@ -79,11 +79,6 @@ protected:
     void formActivate() override;
 
 private:
-    // The keys of a held present, before the cursor's own.
-    bool presentKey(QKeyEvent *e);
-    void takePresent();
-    void letGo();
-    void carry(int step);
     // Puts the cursor on a cell of the board (if it lies in the store room).
     void cursorTo(int column, int row, bool show);
     QList<ui::AccessiblePart> roomParts() const;

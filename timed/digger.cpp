@@ -1,5 +1,6 @@
 #include "timed/digger.h"
 
+#include "ui/arrowkeys.h"
 #include "ui/pictures.h"
 #include "ui/platform.h"
 
@@ -39,11 +40,8 @@ constexpr int kFirstSprite = 4400;
 constexpr int kLifeIcon = 10; // index of the elf on white
 
 // The arrow keys in the order the poll checks them, with their steps.
-struct ArrowKey {
-    int key, dx, dy;
-};
-constexpr ArrowKey kArrowKeys[] = {
-    {Qt::Key_Left, -1, 0}, {Qt::Key_Right, 1, 0}, {Qt::Key_Up, 0, -1}, {Qt::Key_Down, 0, 1}};
+// The arrows in the order they are read: left before right before up before down.
+constexpr int kArrowKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
 
 // Sprite index (resource number - 4400) of a cell code, or -1 for nothing.
 int spriteIndex(char code)
@@ -118,8 +116,8 @@ void Tfdigger::FormCreate()
     digger::openGame(game());
     // Arrow presses made before the window opened (moving about the
     // calendar) are not steps of the elf.
-    for (const ArrowKey &k : kArrowKeys)
-        ui::Keyboard::instance().wasPressed(k.key);
+    for (const int key : kArrowKeys)
+        ui::Keyboard::instance().wasPressed(key);
     stufeein();
 }
 
@@ -174,14 +172,15 @@ void Tfdigger::Timer2Timer()
 {
     digger::GameState &g = game();
     ui::Keyboard &keyboard = ui::Keyboard::instance();
-    for (const ArrowKey &k : kArrowKeys) {
+    for (const int key : kArrowKeys) {
         // Every reading of a key also consumes its press, as the first reading
         // after a tap must count it once and only once.
-        const bool pressed = keyboard.wasPressed(k.key);
-        const bool down = keyboard.isDown(k.key);
+        const bool pressed = keyboard.wasPressed(key);
+        const bool down = keyboard.isDown(key);
         if (down || (pressed && !g.KeyRepeat)) {
             g.KeyRepeat = true;
-            test(k.dx, k.dy);
+            const QPoint step = ui::arrowStep(key);
+            test(step.x(), step.y());
             return;
         }
     }

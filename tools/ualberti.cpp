@@ -2,6 +2,7 @@
 
 #include "tools/fontangle.h"
 #include "ui/accessibleparts.h"
+#include "ui/arrowkeys.h"
 #include "ui/boardcursor.h"
 #include "ui/platform.h"
 
@@ -295,14 +296,17 @@ bool TForm3::diskKey(QKeyEvent *e)
 {
     if (e->modifiers() & ~Qt::KeypadModifier)
         return false;
-    switch (e->key()) {
-    case Qt::Key_Right: dragOnePlace(CipherDisk::InnerRing, +1); return true;
-    case Qt::Key_Left: dragOnePlace(CipherDisk::InnerRing, -1); return true;
-    case Qt::Key_Up: dragOnePlace(CipherDisk::OuterRing, +1); return true;
-    case Qt::Key_Down: dragOnePlace(CipherDisk::OuterRing, -1); return true;
-    case Qt::Key_Space: return true; // the disk has nothing to click
-    default: return false;
+    // Right and left turn the inner ring, up and down the outer one.
+    const QPoint step = ui::arrowStep(e->key());
+    if (step.x() != 0) {
+        dragOnePlace(CipherDisk::InnerRing, step.x());
+        return true;
     }
+    if (step.y() != 0) {
+        dragOnePlace(CipherDisk::OuterRing, -step.y());
+        return true;
+    }
+    return e->key() == Qt::Key_Space; // the disk has nothing to click
 }
 
 void TForm3::dragOnePlace(CipherDisk::Ring ring, int direction)

@@ -1,6 +1,7 @@
 #include "ui/boardcursor.h"
 
 #include "ui/accessibleparts.h"
+#include "ui/arrowkeys.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -72,6 +73,8 @@ BoardCursor::BoardCursor(QWidget *board, int columns, int rows, std::function<QR
     overlay_->show();
     board->setFocusPolicy(Qt::StrongFocus);
     board->installEventFilter(this);
+    for (QObject *child : board->children())
+        watchChild(child);
     setAccessibleFocusPart(board, [this] { return shown_ && partIndex ? partIndex(column_, row_) : -1; });
 }
 
@@ -82,6 +85,20 @@ BoardCursor::BoardCursor(QWidget *board, std::function<BoardGeometry()> geometry
 }
 
 BoardCursor::~BoardCursor() = default;
+
+void BoardCursor::watchChild(QObject *child)
+{
+    if (child != overlay_ && child->isWidgetType())
+        child->installEventFilter(this);
+}
+
+void BoardCursor::setCarry(Carry carry) { carry_ = std::make_unique<Carry>(std::move(carry)); }
+
+void BoardCursor::endCarry()
+{
+    if (carry_ && pressed_ != Qt::NoButton)
+        letGo(false);
+}
 
 int BoardCursor::columns() const { return geometry_ ? std::max(1, geometry_().columns) : columns_; }
 int BoardCursor::rows() const { return geometry_ ? std::max(1, geometry_().rows) : rows_; }
@@ -138,14 +155,27 @@ bool BoardCursor::showsFocusFrame() const { return board_->hasFocus() && keyboar
 
 QPoint BoardCursor::centre(int column, int row) const { return cellRect_(column, row).center(); }
 
+QWidget *BoardCursor::controlAt(QPoint at) const
+{
+    // The frame lets the mouse through, and so Qt's childAt passes it over.
+    QWidget *child = board_->childAt(at);
+    return child ? child : board_;
+}
+
 void BoardCursor::sendMouse(int type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held,
                             Qt::KeyboardModifiers modifiers)
 {
-    const QPointF local(at.x() + 0.5, at.y() + 0.5);
-    QMouseEvent e(QEvent::Type(type), local, board_->mapToGlobal(local), button, held, modifiers);
+    // A press goes to the control under the point; the drag and the release
+    // go where the press went, as with the mouse.
+    if (type == QEvent::MouseButtonPress || !mouseTarget_)
+        mouseTarget_ = controlAt(at);
+    QWidget *target = mouseTarget_;
+    // In the middle of the pixel, as the mouse gives it.
+    const QPointF local = QPointF(target->mapFrom(board_, at)) + QPointF(0.5, 0.5);
+    QMouseEvent e(QEvent::Type(type), local, target->mapToGlobal(local), button, held, modifiers);
     sending_ = true;
     const QPointer<QObject> self(this);
-    QCoreApplication::sendEvent(board_, &e);
+    QCoreApplication::sendEvent(target, &e);
     if (self)
         sending_ = false;
 }
@@ -153,6 +183,19 @@ void BoardCursor::sendMouse(int type, QPoint at, Qt::MouseButton button, Qt::Mou
 void BoardCursor::click(Qt::KeyboardModifiers modifiers)
 {
     press(Qt::LeftButton, modifiers);
+    const QPointer<QObject> self(this);
+    if (self)
+        release();
+}
+
+void BoardCursor::clickAt(QPoint at)
+{
+    if (pressed_ != Qt::NoButton)
+        return;
+    pressed_ = Qt::LeftButton;
+    pressedModifiers_ = Qt::NoModifier;
+    mouseAt_ = at;
+    sendMouse(QEvent::MouseButtonPress, mouseAt_, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     const QPointer<QObject> self(this);
     if (self)
         release();
@@ -187,25 +230,96 @@ void BoardCursor::release()
     sendMouse(QEvent::MouseButtonRelease, mouseAt_, button, Qt::NoButton, pressedModifiers_);
 }
 
+void BoardCursor::letGo(bool dropped)
+{
+    const bool held = dropped || !carry_->holding || carry_->holding();
+    const QPointer<QObject> self(this);
+    release();
+    if (self && held && carry_->ended)
+        carry_->ended();
+}
+
+bool BoardCursor::carryKey(QKeyEvent *e)
+{
+    const bool holding = pressed_ != Qt::NoButton;
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!enterClicks_)
+            return false;
+        [[fallthrough]];
+    case Qt::Key_Space: {
+        if (holding) {
+            letGo(false);
+            return true;
+        }
+        if (carry_->mayTake && !carry_->mayTake())
+            return true;
+        if (!shown_)
+            show();
+        const QPointer<QObject> self(this);
+        press();
+        // Nothing there to take: the press was a click.
+        if (self && carry_->holding && !carry_->holding())
+            release();
+        return true;
+    }
+    case Qt::Key_Escape:
+        if (!holding || !carry_->escapeLetsGo)
+            return false;
+        letGo(false);
+        return true;
+    default:
+        break;
+    }
+    QPoint step = arrowStep(e->key());
+    if (!holding || step.isNull())
+        return false; // the cursor's own move
+    if (!carry_->horizontal)
+        step.setX(0);
+    if (!carry_->vertical)
+        step.setY(0);
+    const int column = column_ + step.x(), row = row_ + step.y();
+    if (step.isNull() || column < 1 || column > columns() || row < 1 || row > rows())
+        return true;
+    const QPointer<QObject> self(this);
+    dragTo(column, row);
+    if (!self || !carry_->holding)
+        return true;
+    if (carry_->holding()) {
+        // The way was blocked: the pointer goes back onto what it holds.
+        if (carry_->heldCell) {
+            const QPoint held = carry_->heldCell();
+            if (held != QPoint(column_, row_))
+                dragTo(held.x(), held.y());
+        }
+        return true;
+    }
+    // It dropped on the way and the drag is over: the key lets go as the
+    // button would.
+    letGo(true);
+    return true;
+}
+
 bool BoardCursor::keyPress(QKeyEvent *e)
 {
     if (onKey && onKey(e))
         return true;
     if (e->modifiers() & ~(Qt::KeypadModifier))
         return false;
-    switch (e->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
+    if (carry_ && carryKey(e))
+        return true;
+    const QPoint step = arrowStep(e->key());
+    if (!step.isNull()) {
         // The first arrow only shows the cursor where it stands.
         if (!shown_) {
             show();
             return true;
         }
-        moveTo(column_ + (e->key() == Qt::Key_Right) - (e->key() == Qt::Key_Left),
-               row_ + (e->key() == Qt::Key_Down) - (e->key() == Qt::Key_Up));
+        moveTo(column_ + step.x(), row_ + step.y());
         return true;
+    }
+    switch (e->key()) {
     case Qt::Key_Space:
         if (!shown_)
             show();
@@ -226,9 +340,19 @@ bool BoardCursor::keyPress(QKeyEvent *e)
 
 bool BoardCursor::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != board_)
+    if (watched != board_) {
+        // A press on a control of the board: a mouse player, as on the board.
+        if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
+            !sending_) {
+            pressed_ = Qt::NoButton;
+            hide();
+        }
         return QObject::eventFilter(watched, event);
+    }
     switch (event->type()) {
+    case QEvent::ChildAdded:
+        watchChild(static_cast<QChildEvent *>(event)->child());
+        break;
     case QEvent::KeyPress: {
         const QPointer<QObject> self(this);
         const bool taken = keyPress(static_cast<QKeyEvent *>(event));

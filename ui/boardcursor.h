@@ -10,6 +10,14 @@
 // does, so a key reaches nothing the mouse cannot. A board with keys of its
 // own (turning a piece, carrying a present) sees every key first in onKey.
 //
+// A board made of child controls (blocks on a tray) gets the cursor's click
+// on the control under the cell's middle, as the mouse would, and a press on
+// any of them hides the cursor as a press on the board does.
+//
+// A board played by dragging may carry by keys instead (setCarry): Space or
+// Enter takes what is under the cursor with a held button and lets it go
+// again; arrows carry it a cell at a time on the axes the board allows.
+//
 // The cursor is a frame drawn over the board, 2 pixels of black with a white
 // line inside, at the screen's density; the board's own drawing is unchanged.
 // While the player uses the keyboard on the focused board, Qt's focus frame
@@ -18,9 +26,11 @@
 #include "ui/boardgeometry.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QPoint>
 #include <QRect>
 #include <functional>
+#include <memory>
 
 class QKeyEvent;
 class QWidget;
@@ -43,6 +53,26 @@ public:
     std::function<int(int column, int row)> partIndex;
     // The frame's place when it is not the cell's (a chosen piece).
     std::function<QRect()> frameRect;
+
+    // Carrying by keys: Space or Enter presses the left button on the
+    // cursor's cell and the next one lets go; while held, arrows drag one
+    // cell on the allowed axes (an arrow on the other axis, or off the
+    // board, is taken and does nothing).
+    struct Carry {
+        bool horizontal = true;
+        bool vertical = true;
+        bool escapeLetsGo = false;   // Esc ends a carry too
+        std::function<bool()> mayTake;  // false: a take is refused (the key is still taken)
+        std::function<bool()> holding;  // whether the board holds something: a press that took
+                                        // nothing lets go at once; a step after which it holds
+                                        // nothing dropped it on the way
+        std::function<QPoint()> heldCell; // where the held thing is: the pointer goes back onto it
+                                          // after a step that could not carry it
+        std::function<void()> ended;      // after a carry ends (let go, or dropped on the way)
+    };
+    void setCarry(Carry carry);
+    // Lets go of what the keys carry, as the second Space would.
+    void endCarry();
 
     // Enter clicks as Space does (the default), or is left to the window.
     void setEnterClicks(bool clicks) { enterClicks_ = clicks; }
@@ -67,6 +97,8 @@ public:
     QPoint centre(int column, int row) const;
     // A left click at the middle of the cursor's cell, as the mouse gives it.
     void click(Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // A left click at a point of the board, on the child control there if any.
+    void clickAt(QPoint at);
     // A left press there, a drag with the button held to another cell, and
     // the release where the mouse is: a drag as the mouse makes it.
     void press(Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -83,8 +115,13 @@ protected:
 
 private:
     bool keyPress(QKeyEvent *e);
+    bool carryKey(QKeyEvent *e);
+    void letGo(bool dropped);
+    void watchChild(QObject *child);
     void sendMouse(int type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held,
                    Qt::KeyboardModifiers modifiers);
+    // The board's child control at a point of the board, or the board.
+    QWidget *controlAt(QPoint at) const;
     void announce();
 
     QWidget *board_;
@@ -105,6 +142,8 @@ private:
     Qt::MouseButton pressed_ = Qt::NoButton;
     Qt::KeyboardModifiers pressedModifiers_;
     QPoint mouseAt_;
+    QPointer<QWidget> mouseTarget_; // the control a held button was pressed on
+    std::unique_ptr<Carry> carry_;
 
     friend class CursorOverlay;
 };

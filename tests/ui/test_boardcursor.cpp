@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -125,6 +126,103 @@ TEST(BoardCursor, AKeyDragCarriesTheButtonFromCellToCell)
     EXPECT_EQ(b.moves, (QList<QPoint>{Board::cell(2, 1).center(), Board::cell(3, 1).center()}));
     EXPECT_EQ(b.releases, QList<QPoint>{Board::cell(3, 1).center()});
     EXPECT_EQ(b.cursor->column(), 3);
+}
+
+// A control on the board that records the presses it gets, in its own pixels.
+class Control : public QWidget {
+public:
+    Control(QWidget *parent, QRect place) : QWidget(parent) { setGeometry(place); }
+    QList<QPoint> presses;
+    int releases = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        presses.append(QPoint(int(e->position().x()), int(e->position().y())));
+    }
+    void mouseReleaseEvent(QMouseEvent *) override { ++releases; }
+};
+
+TEST(BoardCursor, ABoardsControlsTakeTheClickUnderTheCellsMiddleAndAPressOnOneHidesTheCursor)
+{
+    Board b;
+    // Cell (2, 1) lies under the control; cell (1, 1) does not. The control
+    // comes after the cursor, as a block added to a tray later would.
+    auto *control = new Control(b.box, QRect(30, 10, 40, 20));
+    control->show();
+    QTest::keyClick(b.box, Qt::Key_Space);
+    EXPECT_EQ(b.presses, QList<QPoint>{Board::cell(1, 1).center()}) << "beside the control the board takes it";
+    QTest::keyClick(b.box, Qt::Key_Right);
+    QTest::keyClick(b.box, Qt::Key_Return);
+    EXPECT_EQ(b.presses.size(), 1);
+    ASSERT_EQ(control->presses.size(), 1);
+    EXPECT_EQ(control->presses.last(), Board::cell(2, 1).center() - QPoint(30, 10));
+    EXPECT_EQ(control->releases, 1);
+    EXPECT_TRUE(b.cursor->isShown()) << "a key's click on a control keeps the cursor";
+
+    b.cursor->clickAt(QPoint(65, 25));
+    EXPECT_EQ(control->presses.last(), QPoint(35, 15)) << "a click at any point goes to the control there";
+    EXPECT_TRUE(b.cursor->isShown());
+
+    QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_FALSE(b.cursor->isShown()) << "a mouse player's press on a control";
+}
+
+TEST(BoardCursor, CarryingByKeysTakesMovesOnTheAllowedAxesAndLetsGo)
+{
+    Board b;
+    bool holding = false;
+    int ended = 0;
+    ui::BoardCursor::Carry carry;
+    carry.vertical = false;
+    carry.escapeLetsGo = true;
+    carry.holding = [&] { return holding; };
+    carry.ended = [&] { ++ended; };
+    b.cursor->setCarry(carry);
+    b.box->onMouseDown = [&](const ui::Mouse &m) {
+        b.presses.append({m.x, m.y});
+        holding = m.x > 30; // only column 2 onwards has something to take
+    };
+    b.box->onMouseUp = [&](const ui::Mouse &m) {
+        b.releases.append({m.x, m.y});
+        holding = false;
+    };
+
+    QTest::keyClick(b.box, Qt::Key_Space);
+    EXPECT_TRUE(b.cursor->isShown());
+    EXPECT_FALSE(b.cursor->isPressed()) << "nothing to take: the press was a click";
+    EXPECT_EQ(b.releases.size(), 1);
+    EXPECT_EQ(ended, 0);
+
+    QTest::keyClick(b.box, Qt::Key_Right);
+    QTest::keyClick(b.box, Qt::Key_Space);
+    EXPECT_TRUE(b.cursor->isPressed());
+    QTest::keyClick(b.box, Qt::Key_Down);
+    EXPECT_EQ(b.cursor->row(), 1) << "a held thing goes only sideways";
+    QTest::keyClick(b.box, Qt::Key_Right);
+    QTest::keyClick(b.box, Qt::Key_Right);
+    QTest::keyClick(b.box, Qt::Key_Right);
+    EXPECT_EQ(b.cursor->column(), 4) << "off the board is no step";
+    EXPECT_EQ(b.moves, (QList<QPoint>{Board::cell(3, 1).center(), Board::cell(4, 1).center()}));
+    QTest::keyClick(b.box, Qt::Key_Return);
+    EXPECT_FALSE(b.cursor->isPressed());
+    EXPECT_EQ(b.releases.last(), Board::cell(4, 1).center());
+    EXPECT_EQ(ended, 1);
+
+    QTest::keyClick(b.box, Qt::Key_Space);
+    ASSERT_TRUE(b.cursor->isPressed());
+    QTest::keyClick(b.box, Qt::Key_Escape);
+    EXPECT_FALSE(b.cursor->isPressed()) << "Esc lets go";
+    EXPECT_EQ(ended, 2);
+
+    // A step after which nothing is held dropped it on the way.
+    QTest::keyClick(b.box, Qt::Key_Space);
+    b.box->onMouseMove = [&](const ui::Mouse &) { holding = false; };
+    QTest::keyClick(b.box, Qt::Key_Left);
+    EXPECT_FALSE(b.cursor->isPressed());
+    EXPECT_EQ(ended, 3);
+    QTest::keyClick(b.box, Qt::Key_Left);
+    EXPECT_EQ(b.cursor->column(), 2) << "not held: the arrows move the cursor again";
 }
 
 TEST(BoardCursor, TheFrameShowsOnlyForTheKeyboardAndGoesWithAMousePress)
