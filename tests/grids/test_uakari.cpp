@@ -5,6 +5,7 @@
 
 #include "accessible_reading.h"
 #include "app/uergebnis.h"
+#include "keys.h"
 #include "testsupport.h"
 #include "ui/boardcursor.h"
 #include "ui/pictures.h"
@@ -15,6 +16,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+
+using testing_support::key;
 
 using testing_support::pixelAt;
 
@@ -77,15 +80,6 @@ protected:
     void press(QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
         QTest::mouseClick(pb1, button, Qt::NoModifier, at);
-        QCoreApplication::processEvents();
-    }
-
-    // A key to whatever has the keyboard focus, as the player's keyboard sends it.
-    static void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
-    {
-        QWidget *focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        QTest::keyClick(focus, k, m);
         QCoreApplication::processEvents();
     }
 

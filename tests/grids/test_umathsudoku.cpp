@@ -6,6 +6,7 @@
 #include "mathsudoku_cases.h"
 
 #include "app/uergebnis.h"
+#include "keys.h"
 #include "testsupport.h"
 #include "ui/boardcursor.h"
 
@@ -19,6 +20,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+
+using testing_support::key;
 
 using testing_support::pixelAt;
 
@@ -91,13 +94,6 @@ protected:
 
     QImage board() { return pb4->render(); }
 
-    // A key to whatever has the keyboard focus, as the player's keyboard sends it.
-    static void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
-    {
-        QWidget *focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        QTest::keyClick(focus, k, m);
-    }
     static void type(const QString &text)
     {
         QWidget *focus = QApplication::focusWidget();

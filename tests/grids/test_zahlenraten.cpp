@@ -5,6 +5,7 @@
 #include "accessible_reading.h"
 #include "app/random.h"
 #include "app/uergebnis.h"
+#include "keys.h"
 #include "testsupport.h"
 #include "ui/boardcursor.h"
 #include "ui/pictures.h"
@@ -15,6 +16,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+
+using testing_support::key;
 
 using testing_support::pixelAt;
 
@@ -408,13 +411,6 @@ TEST(DecodingWindow, AScreenReaderReadsTheSumsWithFoodsAndFoundDigits)
 // ---------------------------------------------------------------- keyboard
 
 namespace {
-// A key to whatever has the keyboard focus, as the player's keyboard sends it.
-void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier)
-{
-    QWidget *focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    QTest::keyClick(focus, Qt::Key(k), m);
-}
 } // namespace
 
 // From the opening to the verdict with keys alone: a wrong digit key starts

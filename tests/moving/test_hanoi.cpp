@@ -5,6 +5,7 @@
 #include "app/uergebnis.h"
 #include "hanoi_search.h"
 #include "moving/hanoi.h"
+#include "keys.h"
 #include "testsupport.h"
 #include "ui/boardcursor.h"
 
@@ -15,6 +16,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+
+using testing_support::key;
 
 using testing_support::pixelAt;
 
@@ -84,12 +87,6 @@ protected:
         return pixelAt(img, x, y) == ui::clBlack;
     }
 
-    // Keys go where the keyboard focus is, as the player's do.
-    void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
-        QWidget *focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : window.get(), Qt::Key(k), mods);
-    }
     ui::BoardCursor *cursor() { return pb1->findChild<ui::BoardCursor *>(); }
 
     static std::string leastPlay()

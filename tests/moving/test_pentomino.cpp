@@ -8,6 +8,7 @@
 #include "app/uergebnis.h"
 #include "moving/pentomino.h"
 #include "pentomino_cover.h"
+#include "keys.h"
 #include "testsupport.h"
 #include "ui/boardcursor.h"
 
@@ -20,6 +21,8 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <memory>
+
+using testing_support::key;
 
 namespace {
 
@@ -94,12 +97,6 @@ protected:
         PentominoPuzzle start = puzzle();
         start.reset(pentominoPieceList(), pentominoOutlineList());
         return pentomino_cover::Search(start, box->width(), box->height()).run().front();
-    }
-    // Keys go where the keyboard focus is, as a player's do.
-    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
-        QWidget *to = QApplication::focusWidget();
-        QTest::keyClick(to ? to : window.get(), k, mods);
     }
     // Tab or Shift+Tab until the piece is the chosen one.
     void chooseByKeys(int number)

@@ -6,6 +6,7 @@
 #include "app/uergebnis.h"
 #include "moving/sokoban.h"
 #include "sokoban_solution.h"
+#include "keys.h"
 #include "testsupport.h"
 #include "ui/pictures.h"
 
@@ -16,6 +17,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+
+using testing_support::key;
 
 namespace {
 
@@ -34,7 +37,6 @@ protected:
         ASSERT_NE(PB1, nullptr);
     }
 
-    void key(Qt::Key k) { QTest::keyClick(window.get(), k); }
     QImage shot() { return testing_support::grab(PB1); }
     // The cell (column, row) of the room as shown, 32 x 32 from its corner.
     QImage cell(const QImage &img, int column, int row) { return img.copy(kSokobanCell * column, kSokobanCell * row, 32, 32); }

@@ -6,6 +6,7 @@
 #include "app/random.h"
 #include "app/uergebnis.h"
 #include "moving/upuzzle.h"
+#include "keys.h"
 #include "testsupport.h"
 #include "ui/boardcursor.h"
 #include "ui/pictures.h"
@@ -18,6 +19,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+
+using testing_support::key;
 
 namespace {
 
@@ -134,20 +137,13 @@ protected:
             drag(now, TilePuzzle::squareOf(position) + QPoint(40, 40));
     }
 
-    // A key to whatever has the focus, as the player types it.
-    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
-    {
-        QWidget *focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        QTest::keyClick(focus, k, m);
-    }
     QPoint cursorAt() const { return {window->cursor()->column(), window->cursor()->row()}; }
     static QPoint cellOf(int position) { return {(position - 1) % 8 + 1, (position - 1) / 8 + 1}; }
     // Arrows to a square; the first arrow only shows the cursor. A tile
     // taken goes along.
     void cursorTo(QPoint cell)
     {
-        testing_support::arrowsTo(*window->cursor(), cell, [this](Qt::Key k) { key(k); });
+        testing_support::arrowsTo(*window->cursor(), cell, [](Qt::Key k) { key(k); });
     }
     // Takes the tile at one position with Space, carries it by arrows and
     // drops it with Space at another.

@@ -3,6 +3,7 @@
 // message by mouse and by keys alone, and slides taken back and made again.
 #include "app/uergebnis.h"
 #include "moving/upuzzle2.h"
+#include "keys.h"
 #include "testsupport.h"
 #include "ui/boardcursor.h"
 #include "ui/paintbox.h"
@@ -16,6 +17,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+
+using testing_support::key;
 
 using testing_support::pixelAt;
 
@@ -54,18 +57,11 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    // A key to whatever has the focus, as the player types it.
-    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
-    {
-        QWidget *focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        QTest::keyClick(focus, k, m);
-    }
     QPoint cursorAt() const { return {window->cursor()->column(), window->cursor()->row()}; }
     // Arrows to a cell; the first arrow only shows the cursor.
     void cursorTo(QPoint cell)
     {
-        testing_support::arrowsTo(*window->cursor(), cell, [this](Qt::Key k) { key(k); });
+        testing_support::arrowsTo(*window->cursor(), cell, [](Qt::Key k) { key(k); });
     }
     static Qt::Key arrow(BlockTray::Direction d)
     {

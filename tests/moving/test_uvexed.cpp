@@ -4,6 +4,7 @@
 // listed moves, and moves taken back and made again.
 #include "app/uergebnis.h"
 #include "moving/uvexed.h"
+#include "keys.h"
 #include "testsupport.h"
 #include "ui/boardcursor.h"
 #include "ui/pictures.h"
@@ -13,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+
+using testing_support::key;
 
 namespace {
 
@@ -47,12 +50,6 @@ protected:
     // The board alone, without the keyboard cursor's frame.
     QImage board() { return pb1->render(); }
 
-    // Keys go where the keyboard focus is, as the player's do.
-    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
-        QWidget *focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : window.get(), k, mods);
-    }
     ui::BoardCursor *cursor() { return pb1->findChild<ui::BoardCursor *>(); }
     QPoint cursorAt() { return {cursor()->column(), cursor()->row()}; }
     // Arrows to the cursor cell of board cell (column, row); the first arrow

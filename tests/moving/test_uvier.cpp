@@ -3,6 +3,7 @@
 // click menu, the level won through the keyboard, and tilts taken back.
 #include "app/uergebnis.h"
 #include "moving/uvier.h"
+#include "keys.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -14,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+
+using testing_support::key;
 
 namespace {
 
@@ -38,7 +41,6 @@ protected:
         ASSERT_TRUE(pb1 && L7);
     }
 
-    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(window.get(), k, mods); }
     ui::TColor at(QPoint p) { return testing_support::pixelAt(testing_support::grab(pb1), p.x(), p.y()); }
 
     testing_support::MessageRecorder messages;

@@ -60,7 +60,14 @@ bool accepts(int door, const QStringList &entries)
 
 const QList<int> &riddleDoors()
 {
-    static const QList<int> doors = {3, 5, 11, 16, 18, 20, 22, 23};
+    // The doors whose window the factory makes a riddle window.
+    static const QList<int> doors = [] {
+        QList<int> riddles;
+        for (const DoorInfo &info : doorTable())
+            if (openDoor(info.door))
+                riddles << info.door;
+        return riddles;
+    }();
     return doors;
 }
 

@@ -16,7 +16,7 @@ std::unique_ptr<riddles::RiddleWindow> openDoor(int door);
 QString confirmationOf(int door);
 // The check of the door, called with the entries in reading order.
 bool accepts(int door, const QStringList &entries);
-// All riddle doors.
+// All riddle doors, as the door factory makes them (3, 5, 11, 16, 18, 20, 22, 23).
 const QList<int> &riddleDoors();
 
 // The entries of a window in reading order: its fields, or door 18's eight

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace riddle_test;
@@ -164,6 +165,18 @@ TEST_P(Answers, PlayerTypesAndPressesEnter)
 }
 
 INSTANTIATE_TEST_SUITE_P(Doors, Answers, ::testing::ValuesIn(kAnswers));
+
+// The riddle doors are the factory's: each has answers in the table above, and
+// each door in the table opens a riddle window.
+TEST(RiddleWindow, TheFactorysRiddleDoorsAreTheDoorsWithAnswers)
+{
+    QList<int> answered;
+    for (const AnswerCase &c : kAnswers)
+        if (!answered.contains(c.door))
+            answered << c.door;
+    std::sort(answered.begin(), answered.end());
+    EXPECT_EQ(riddleDoors(), answered);
+}
 
 // Enter (the main key or the keypad's) presses the check button from every
 // entry while it is being typed into, not only from the last; the typed text

@@ -4,6 +4,7 @@
 // timer's ticks are called directly unless a test needs the real timer.
 #include "app/random.h"
 #include "app/uergebnis.h"
+#include "keys.h"
 #include "testsupport.h"
 #include "timed/U_fkreis.h"
 #include "ui/boardcursor.h"
@@ -17,6 +18,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
+
+using testing_support::key;
 
 namespace {
 
@@ -70,18 +73,10 @@ protected:
 
     void clickAt(QPoint p) { QTest::mouseClick(pb1, Qt::LeftButton, {}, p); }
 
-    // A key as the keyboard gives it: to the widget that has the focus.
-    void key(Qt::Key k)
-    {
-        QWidget *focused = QApplication::focusWidget();
-        ASSERT_NE(focused, nullptr);
-        QTest::keyClick(focused, k);
-    }
-
     // Arrows until the cursor stands on a circle (the first one only shows it).
     void arrowsTo(int column, int row)
     {
-        testing_support::arrowsTo(*window->cursor(), {column, row}, [this](Qt::Key k) { key(k); });
+        testing_support::arrowsTo(*window->cursor(), {column, row}, [](Qt::Key k) { key(k); });
     }
 
     QPoint changedCell() const

@@ -1,6 +1,7 @@
 // The punch card's window: the card as it opens, punching by clicks, and the
 // card made as a player makes it, click by click, to its message.
 #include "app/uergebnis.h"
+#include "keys.h"
 #include "testsupport.h"
 #include "tools/uextern.h"
 #include "ui/boardcursor.h"
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <memory>
+
+using testing_support::key;
 
 namespace {
 
@@ -71,19 +74,11 @@ protected:
 
     void click(int column, int row) { QTest::mouseClick(pb3, Qt::LeftButton, {}, holeCentre(column, row)); }
 
-    // A key as the keyboard gives it: to the widget that has the focus.
-    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget *focused = QApplication::focusWidget();
-        ASSERT_NE(focused, nullptr);
-        QTest::keyClick(focused, k, modifiers);
-    }
-
     // Arrows until the cursor stands on a hole (row as a click names it);
     // the first arrow only shows the cursor.
     void arrowsTo(int column, int row)
     {
-        testing_support::arrowsTo(*window->cursor(), {column, PunchCard::cardRow(row)}, [this](Qt::Key k) { key(k); });
+        testing_support::arrowsTo(*window->cursor(), {column, PunchCard::cardRow(row)}, [](Qt::Key k) { key(k); });
     }
 
     bool punchedAt(int column, int row)
