@@ -47,6 +47,7 @@ MoveSteps stepsOf(Rules &rules)
 }
 
 class MoveBinding : public QObject {
+    Q_OBJECT
 public:
     // `show` draws the board anew. The screen reader's parts are those of
     // the cursor's board, or of setBoard's for a door without a cursor.
