@@ -9,6 +9,7 @@
 #include "app/doors.h"
 #include "app/uergebnis.h"
 #include "app/ukalender2.h"
+#include "resources/bake/offscreen.h"
 #include "ui/platform.h"
 #include "ui/window.h"
 
@@ -32,13 +33,8 @@ void save(QWidget *w, const QString &path)
 }
 } // namespace
 
-int main(int argc, char **argv)
+static int shoot(QApplication &app, const QStringList &args)
 {
-    if (argc < 2)
-        return 2;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
     ui::initApplication(app);
     ui::setMessageHandler([](const QString &) {}); // no message boxes in pictures
     ui::Clock still;
@@ -46,10 +42,10 @@ int main(int argc, char **argv)
     still.localTime = [] { return QTime(9, 15, 30, 250); };
     still.monotonicMs = [] { return qint64(1000000); };
     ui::setClock(still);
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QDir out(args[0]);
     QList<int> doors;
-    for (int i = 2; i < argc; ++i)
-        doors << QString::fromLocal8Bit(argv[i]).toInt();
+    for (const QString &door : args.mid(1))
+        doors << door.toInt();
     if (doors.isEmpty())
         for (int door = 0; door <= 24; ++door)
             doors << door;
@@ -77,3 +73,5 @@ int main(int argc, char **argv)
     }
     return 0;
 }
+
+int main(int argc, char **argv) { return offscreenMain<QApplication>(argc, argv, shoot); }

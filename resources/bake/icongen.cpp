@@ -4,6 +4,7 @@
 // Usage: knobel_icongen OUTPUT_DIR
 // writes OUTPUT_DIR/<n>x<n>/apps/knobelfenster.png and
 // OUTPUT_DIR/scalable/apps/knobelfenster.svg, the layout of the hicolor theme.
+#include "resources/bake/offscreen.h"
 #include "resources/calendar/mainicon.h"
 
 #include <QDir>
@@ -17,14 +18,9 @@
 #endif
 #include <cstdio>
 
-int main(int argc, char **argv)
+namespace {
+int drawIcons(const QDir &out)
 {
-    if (argc < 2)
-        return 2;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
-    const QDir out(QString::fromLocal8Bit(argv[1]));
 
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
         QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -78,4 +74,11 @@ int main(int argc, char **argv)
     file.write(text.toUtf8());
 #endif
     return 0;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return offscreenMain<QGuiApplication>(argc, argv,
+                                          [](QGuiApplication &, const QStringList &args) { return drawIcons(QDir(args[0])); });
 }

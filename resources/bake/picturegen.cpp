@@ -1,21 +1,16 @@
 // Build step: draws every picture the program draws by code and writes a C++
 // source that compiles them in, so the program never draws them at start.
 // Usage: knobel_picturegen OUTPUT.cpp
+#include "resources/bake/offscreen.h"
 #include "ui/pictures.h"
-#include "ui/platform.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
 
-int main(int argc, char **argv)
+namespace {
+int bake(const QString &output)
 {
-    if (argc < 2)
-        return 2;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
-
     QString out;
     QTextStream s(&out);
     s << "// Generated at build time by knobel_picturegen: every picture drawn by code.\n"
@@ -51,9 +46,16 @@ int main(int argc, char **argv)
     }
     s << "} // namespace\n";
 
-    QFile file(QString::fromLocal8Bit(argv[1]));
+    QFile file(output);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return 1;
     file.write(out.toUtf8());
     return 0;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return offscreenMain<QGuiApplication>(argc, argv,
+                                          [](QGuiApplication &, const QStringList &args) { return bake(args[0]); });
 }

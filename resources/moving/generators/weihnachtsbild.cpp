@@ -11,7 +11,7 @@
 // resources/moving/pictures/weih.jpg. Build and run by hand from the
 // repository root:
 //
-//   g++ -std=c++20 -O2 -fPIC resources/moving/generators/weihnachtsbild.cpp -o /tmp/weihnachtsbild $(pkg-config --cflags --libs Qt6Gui libjpeg)
+//   g++ -std=c++20 -O2 -fPIC -I. resources/moving/generators/weihnachtsbild.cpp -o /tmp/weihnachtsbild $(pkg-config --cflags --libs Qt6Gui libjpeg)
 //   QT_QPA_PLATFORM=offscreen /tmp/weihnachtsbild resources/moving/pictures
 //
 // It encodes at the JPEG quality whose file comes nearest to 88 458 bytes,
@@ -24,6 +24,8 @@
 // /tmp/weihnachtsbild.png and /tmp/weihnachtsbild@2x.png, the pictures as
 // read back, for a look. The random parts (stars, snowflakes) come from a
 // fixed seed, so a run gives the same pictures again.
+#include "resources/bake/jpegread.h"
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -804,36 +806,6 @@ QByteArray encodeJpeg(const QImage &img, int quality)
     return out;
 }
 
-struct Decoded {
-    QImage image;
-    int components = 0;
-    bool progressive = true;
-};
-
-Decoded decodeJpeg(const QByteArray &data)
-{
-    jpeg_decompress_struct info{};
-    jpeg_error_mgr err{};
-    info.err = jpeg_std_error(&err);
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()), static_cast<unsigned long>(data.size()));
-    jpeg_read_header(&info, TRUE);
-    Decoded d;
-    d.components = info.num_components;
-    d.progressive = info.progressive_mode;
-    info.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&info);
-    QImage img(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = img.scanLine(int(info.output_scanline));
-        jpeg_read_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    d.image = img.convertToFormat(QImage::Format_RGB32);
-    return d;
-}
-
 // Mean colour difference per pixel and channel between two tiles.
 double tileDifference(const QImage &img, int a, int b)
 {
@@ -909,7 +881,7 @@ int main(int argc, char **argv)
         return 2;
     std::printf("wrote %s: %lld bytes\n", qPrintable(densePath), static_cast<long long>(dense.size()));
 
-    const Decoded back = decodeJpeg(best);
+    const ReadBackJpeg back = readBackJpeg(best);
     back.image.save(QStringLiteral("/tmp/weihnachtsbild.png"));
     bool ok = back.image.size() == QSize(kWidth, kHeight) && back.components == 3 && !back.progressive;
     if (!ok)
@@ -931,7 +903,7 @@ int main(int argc, char **argv)
         ok = false;
     }
 
-    const Decoded denseBack = decodeJpeg(dense);
+    const ReadBackJpeg denseBack = readBackJpeg(dense);
     denseBack.image.save(QStringLiteral("/tmp/weihnachtsbild@2x.png"));
     if (denseBack.image.size() != QSize(2 * kWidth, 2 * kHeight) || denseBack.components != 3 || denseBack.progressive) {
         std::fprintf(stderr, "the dense picture is not a 1280 x 960 baseline JPEG of three components\n");

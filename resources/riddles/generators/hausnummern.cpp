@@ -18,7 +18,7 @@
 // fonts-lohit-deva fonts-lohit-taml); the Arabic-Indic ones from DejaVu Sans.
 // Build and run by hand:
 //
-//   g++ -std=c++20 -O2 -fPIC resources/riddles/generators/hausnummern.cpp -o /tmp/hausnummern $(pkg-config --cflags --libs Qt6Gui)
+//   g++ -std=c++20 -O2 -fPIC -I. resources/riddles/generators/hausnummern.cpp -o /tmp/hausnummern $(pkg-config --cflags --libs Qt6Gui)
 //   QT_QPA_PLATFORM=offscreen /tmp/hausnummern resources/riddles/pictures
 //
 // It writes hausnummern.png (103 x 193) and hausnummern@2x.png (206 x 386),

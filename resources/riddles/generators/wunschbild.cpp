@@ -5,7 +5,7 @@
 // Not part of the program build; the program embeds the output file
 // resources/riddles/pictures/wunschbild.jpg. Build and run by hand:
 //
-//   g++ -std=c++20 -O2 -fPIC resources/riddles/generators/wunschbild.cpp -o /tmp/wunschbild $(pkg-config --cflags --libs Qt6Gui libjpeg)
+//   g++ -std=c++20 -O2 -fPIC -I. resources/riddles/generators/wunschbild.cpp -o /tmp/wunschbild $(pkg-config --cflags --libs Qt6Gui libjpeg)
 //   /tmp/wunschbild resources/riddles/pictures
 //
 // It also writes /tmp/wunschbild-depth.png (the depth map) and
@@ -23,6 +23,9 @@
 // the two pixels x - s/2 and x - s/2 + s together, the ties are linked into
 // chains, and each chain gets one colour, taken from a coloured-noise texture
 // that repeats every 100 px.
+#include "resources/bake/jpegread.h"
+
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -290,26 +293,10 @@ bool writeJpeg(const QImage &img, const char *path)
 
 QImage readJpeg(const char *path)
 {
-    std::FILE *f = std::fopen(path, "rb");
-    if (!f)
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::ReadOnly))
         return {};
-    jpeg_decompress_struct info{};
-    jpeg_error_mgr err{};
-    info.err = jpeg_std_error(&err);
-    jpeg_create_decompress(&info);
-    jpeg_stdio_src(&info, f);
-    jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&info);
-    QImage img(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = img.scanLine(int(info.output_scanline));
-        jpeg_read_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    std::fclose(f);
-    return img.convertToFormat(QImage::Format_RGB32);
+    return readBackJpeg(file.readAll()).image;
 }
 
 // How badly the 11 pixels around (x, y) match the 11 pixels d further right
