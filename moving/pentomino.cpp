@@ -168,16 +168,11 @@ Tpentoform::Tpentoform()
 
     // The keyboard: the cursor's cells are the grid's cells, counted from 1;
     // its frame is the chosen piece's, and so is the part a screen reader hears.
-    cursor_ = new ui::BoardCursor(pb1_, kBoxWidth / puzzle_.cellSize(), kBoxHeight / puzzle_.cellSize(),
-                                  [this](int column, int row) {
-                                      const int s = puzzle_.cellSize();
-                                      return QRect((column - 1) * s, (row - 1) * s, s, s);
-                                  });
+    cursor_ = new ui::BoardCursor(pb1_, [this] { return grid(); });
     cursor_->setEnterClicks(false);
     cursor_->onKey = [this](QKeyEvent *e) { return pieceKey(e); };
     cursor_->frameRect = [this] {
-        const int s = puzzle_.cellSize();
-        return chosen_ ? pieceRect(chosen_) : QRect((cursor_->column() - 1) * s, (cursor_->row() - 1) * s, s, s);
+        return chosen_ ? pieceRect(chosen_) : grid().cellRect(cursor_->column(), cursor_->row());
     };
     cursor_->partIndex = [this](int, int) { return chosen_ - 1; };
     // A step back or forth chooses the piece it moved; the cursor stays.
@@ -232,7 +227,8 @@ void Tpentoform::FormCreate()
 void Tpentoform::formActivate()
 {
     puzzle_.setCellSize(int(ui::roundEven(double(pb1_->height()) * kCellPerHeight / kHeightPerCell)));
-    cursor_->setGrid(pb1_->width() / puzzle_.cellSize(), pb1_->height() / puzzle_.cellSize());
+    const ui::BoardGeometry g = grid(); // the cells of the new size
+    cursor_->setGrid(g.columns, g.rows);
     D1Click();
     pb1_->setFocus();
 }
@@ -368,11 +364,16 @@ bool Tpentoform::pieceKey(QKeyEvent *e)
     return true;
 }
 
+ui::BoardGeometry Tpentoform::grid() const
+{
+    const int s = puzzle_.cellSize();
+    return ui::BoardGeometry::square(pb1_->width() / s, pb1_->height() / s, QPoint(0, 0), s);
+}
+
 bool Tpentoform::visibleSquare(int dc, int dr, QPoint &cell) const
 {
-    const int columns = pb1_->width() / puzzle_.cellSize();
-    const int rows = pb1_->height() / puzzle_.cellSize();
-    auto onBoard = [&](int c, int r) { return c >= 1 && c <= columns && r >= 1 && r <= rows; };
+    const ui::BoardGeometry g = grid();
+    auto onBoard = [&](int c, int r) { return g.contains(c, r); };
     for (const QPoint &square : puzzle_.squares(chosen_)) {
         const int c = square.x() + 1, r = square.y() + 1;
         if (!onBoard(c, r) || !onBoard(c + dc, r + dr))

@@ -23,6 +23,7 @@
 // of the pixel it shows under the pointer, so the topmost piece is picked and
 // a click on a black edge, a grid line or the outline picks nothing.
 #include "moving/pentomino_rules.h"
+#include "ui/boardgeometry.h"
 #include "ui/window.h"
 
 #include <QStringList>
@@ -74,6 +75,8 @@ private:
     // A square of the chosen piece that shows its colour, as a cursor cell
     // (columns and rows from 1), from which a move by (dc, dr) stays on the
     // board; false when there is none.
+    // The grid's whole cells in the box, counted from 1.
+    ui::BoardGeometry grid() const;
     bool visibleSquare(int dc, int dr, QPoint &cell) const;
     void movePiece(int dc, int dr);
     void rightPress(Qt::KeyboardModifiers modifiers);

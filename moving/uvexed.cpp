@@ -158,9 +158,10 @@ Tvexed::Tvexed() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clWh
     pb1->onMouseUp = [this](const ui::Mouse &m) { pb1MouseUp(m); };
     ui::setAccessibleParts(pb1, QStringLiteral("Lager"), [this] { return roomParts(); });
 
-    cursor_ = new ui::BoardCursor(pb1, kCursorColumns, kCursorRows, [this](int column, int row) {
-        return PresentGeometry::forArea(pb1->width(), pb1->height())
-            .cellRect(column + kCursorFirstColumn - 1, row + kCursorFirstRow - 1);
+    cursor_ = new ui::BoardCursor(pb1, [this] {
+        const PresentGeometry g = PresentGeometry::forArea(pb1->width(), pb1->height());
+        return ui::BoardGeometry::square(kCursorColumns, kCursorRows, g.corner(kCursorFirstColumn, kCursorFirstRow),
+                                         PresentGeometry::kCell);
     });
     // Space or Enter takes the present under the cursor and lets it go
     // again; a held present goes only sideways, and Esc lets it go too.
