@@ -76,7 +76,9 @@ public:
 
     // Enter clicks as Space does (the default), or is left to the window.
     void setEnterClicks(bool clicks) { enterClicks_ = clicks; }
-    // A board whose cells change (a new level) may change its size too.
+    // A board whose cells change (a new level) may change its size too; a
+    // cursor on a geometry reads the size from it and only comes back onto
+    // the board here.
     void setGrid(int columns, int rows);
 
     QWidget *board() const { return board_; }
