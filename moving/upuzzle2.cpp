@@ -235,12 +235,11 @@ void Tfpuzzle::follow(int block, BlockTray::Direction d)
     }
     ui::PictureBox *control = blocks_[std::size_t(block)];
     control->move(control->pos() + step);
-    describePlace(block);
-    ui::accessiblePartsChanged(p8_);
     // A cursor on the block stays on it: it moves with the block.
     const QPoint cells = step / kCell;
     if (cursor_->isShown() && tray_.at(cursor_->column() + cells.x(), cursor_->row() + cells.y()) == block)
         cursor_->moveTo(cursor_->column() + cells.x(), cursor_->row() + cells.y());
+    moves_->refresh();
 }
 
 void Tfpuzzle::describePlace(int block)

@@ -201,8 +201,7 @@ void Tvexed::D2Click()
     if (ignoresInput())
         return;
     store_.reset(ListBox1);
-    drawBoardNow();
-    ui::accessiblePartsChanged(pb1);
+    moves_->refresh();
 }
 
 void Tvexed::pb1Paint(ui::Canvas &c)
@@ -227,7 +226,7 @@ void Tvexed::pb1MouseDown(const ui::Mouse &m)
         return;
     const PresentGeometry g = PresentGeometry::forArea(pb1->width(), pb1->height());
     store_.press(g.columnAt(m.x), g.rowAt(m.y));
-    ui::accessiblePartsChanged(pb1);
+    moves_->refresh();
 }
 
 void Tvexed::pb1MouseMove(const ui::Mouse &m)
@@ -241,7 +240,7 @@ void Tvexed::pb1MouseMove(const ui::Mouse &m)
     // A drop into an empty cell above an empty cell ends the drag as a release.
     const PresentStore::MoveResult result = store_.move(g.columnAt(m.x), g.rowAt(m.y));
     if (result != PresentStore::MoveResult::Ignored)
-        ui::accessiblePartsChanged(pb1);
+        moves_->refresh();
     if (result == PresentStore::MoveResult::Dropped)
         winTest();
 }
@@ -253,7 +252,7 @@ void Tvexed::pb1MouseUp(const ui::Mouse &m)
     const PresentGeometry g = PresentGeometry::forArea(pb1->width(), pb1->height());
     if (!store_.release(g.columnAt(m.x), g.rowAt(m.y)))
         return;
-    ui::accessiblePartsChanged(pb1);
+    moves_->refresh();
     winTest();
 }
 
