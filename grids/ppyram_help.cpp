@@ -9,6 +9,6 @@ const ui::HelpRegistration help({
                    "macht eine andere Pyramide."),
     QStringLiteral("Tippe in die Felder; Tab geht von Feld zu Feld."),
     ui::HelpUndo::Fields,
-    QStringLiteral(""),
+    QString(),
 });
 } // namespace

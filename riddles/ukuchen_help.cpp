@@ -9,6 +9,6 @@ const ui::HelpRegistration help({
                    "Gramm ein; „Kontrolle“ (oder die Eingabetaste) prüft sie."),
     QStringLiteral("Tippe die Gewichte ein; Tab geht von Feld zu Feld, die Eingabetaste prüft."),
     ui::HelpUndo::Fields,
-    QStringLiteral(""),
+    QString(),
 });
 } // namespace

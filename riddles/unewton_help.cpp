@@ -5,9 +5,10 @@
 namespace {
 const ui::HelpRegistration help({
     TForm6::kDoor,
-    QStringLiteral("Finde das Programm, das in der verwürfelten Zeile steckt, und tippe sein Ergebnis ein."),
-    QStringLiteral("Tippe das Ergebnis ein."),
+    QStringLiteral("Finde das Programm, das in der verwürfelten Zeile steckt, und tippe sein Ergebnis ein; "
+                   "„Überprüfen“ prüft es."),
+    QStringLiteral("Tippe das Ergebnis ein; die Eingabetaste drückt „Überprüfen“."),
     ui::HelpUndo::Fields,
-    QStringLiteral(""),
+    QString(),
 });
 } // namespace

@@ -5,9 +5,9 @@
 namespace {
 const ui::HelpRegistration help({
     TForm7::kDoor,
-    QStringLiteral("Zähle die Dreiecke im Pentagramm mit seinen Diagonalen."),
-    QStringLiteral("Tippe die Anzahl ein."),
+    QStringLiteral("Zähle die Dreiecke im Pentagramm mit seinen Diagonalen; „Überprüfen“ prüft die Zahl."),
+    QStringLiteral("Tippe die Anzahl ein; die Eingabetaste drückt „Überprüfen“."),
     ui::HelpUndo::Fields,
-    QStringLiteral(""),
+    QString(),
 });
 } // namespace

@@ -6,9 +6,9 @@ namespace {
 const ui::HelpRegistration help({
     TForm8::kDoor,
     QStringLiteral("Gib für jede der vier Schalterstellungen ein, ob jede Lampe der Schaltung leuchtet (1) oder "
-                   "dunkel ist (0)."),
+                   "dunkel ist (0); „Überprüfen“ prüft die Tabelle."),
     QStringLiteral("Tippe 0 oder 1 in die Zellen der Tabelle; Pfeiltasten und Tab gehen zwischen ihnen."),
     ui::HelpUndo::Fields,
-    QStringLiteral(""),
+    QString(),
 });
 } // namespace

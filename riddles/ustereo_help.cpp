@@ -7,8 +7,8 @@ const ui::HelpRegistration help({
     TForm4::kDoor,
     QStringLiteral("Schau durch das Stereobild (die Augen parallel) und tippe den Wunsch ein, den es verbirgt: "
                    "ein Wort."),
-    QStringLiteral("Tippe den Wunsch ein."),
+    QStringLiteral("Tippe den Wunsch ein; die Eingabetaste drückt „Kontrolle“."),
     ui::HelpUndo::Fields,
-    QStringLiteral(""),
+    QString(),
 });
 } // namespace

@@ -6,8 +6,8 @@ namespace {
 const ui::HelpRegistration help({
     TForm1::kDoor,
     QStringLiteral("Lies das Gespräch und tippe das Alter der drei Enkelkinder ein; „Kontrolle“ prüft es."),
-    QStringLiteral("Tippe das Alter ein; Tab geht von Feld zu Feld."),
+    QStringLiteral("Tippe das Alter ein; Tab geht von Feld zu Feld, die Eingabetaste drückt „Kontrolle“."),
     ui::HelpUndo::Fields,
-    QStringLiteral(""),
+    QString(),
 });
 } // namespace

@@ -7,8 +7,8 @@ const ui::HelpRegistration help({
     TForm9::kDoor,
     QStringLiteral("Finde den neunstelligen Code des Tresors, in dem jede Ziffer von 1 bis 9 einmal vorkommt und "
                    "die vier Beziehungen gelten."),
-    QStringLiteral("Tippe den Code ein."),
+    QStringLiteral("Tippe den Code ein; die Eingabetaste drückt „Überprüfen“."),
     ui::HelpUndo::Fields,
-    QStringLiteral(""),
+    QString(),
 });
 } // namespace

@@ -6,8 +6,8 @@ namespace {
 const ui::HelpRegistration help({
     TForm10::kDoor,
     QStringLiteral("Lies die fünf Hausnummern, die in fremden Ziffern geschrieben sind, und tippe sie ein."),
-    QStringLiteral("Tippe die Nummern ein; Tab geht von Feld zu Feld."),
+    QStringLiteral("Tippe die Nummern ein; Tab geht von Feld zu Feld, die Eingabetaste drückt „Überprüfen“."),
     ui::HelpUndo::Fields,
-    QStringLiteral(""),
+    QString(),
 });
 } // namespace

@@ -11,6 +11,6 @@ const ui::HelpRegistration help({
                    "Stelle, Pfeiltaste nach oben und nach unten den äußeren (rechts und oben im Uhrzeigersinn); "
                    "mit Tab zum Textfeld und zu „Kontrolle“, die Eingabetaste drückt es."),
     ui::HelpUndo::None,
-    QStringLiteral(""),
+    QString(),
 });
 } // namespace
