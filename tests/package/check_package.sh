@@ -84,6 +84,23 @@ man_head=$(zcat "$r/usr/share/man/man6/knobelfenster.6.gz" 2>/dev/null | grep -m
 grep -Eq '^\.TH KNOBELFENSTER 6 "[0-9]{4}-[0-9]{2}-[0-9]{2}"' <<<"$man_head" || fail "the manual page's header: $man_head"
 section_ok "files: $(cd "$r" && find . -type f | wc -l) in the expected places, /$program stripped, every icon at its size, the symbolic icon, the manual page in section 6"
 
+# What cmake --install writes without a package: the same files, under
+# /usr/local (the program in /usr/local/games).
+if [ -f "$root/build/CMakeCache.txt" ] && [ -x "$root/build/knobelfenster" ]; then
+    if DESTDIR="$tmp/local" cmake --install "$root/build" --prefix /usr/local >/dev/null 2>&1; then
+        installed=$(cd "$tmp/local/usr/local" && find . -type f | sort)
+        packaged=$(cd "$r/usr" && find . -type f | sort)
+        [ "$installed" = "$packaged" ] ||
+            fail "cmake --install writes other files than the package: $(diff <(echo "$packaged") <(echo "$installed"))"
+        [ -x "$tmp/local/usr/local/games/knobelfenster" ] || fail "cmake --install puts no program in /usr/local/games"
+    else
+        fail "cmake --install into a folder of its own failed"
+    fi
+    section_ok "cmake --install writes the package's files under /usr/local, the program in /usr/local/games"
+else
+    skip "build/" "what cmake --install writes"
+fi
+
 # One version everywhere: the package, the newest release in the metainfo and
 # the newest changelog entry.
 metainfo=$r/usr/share/metainfo/$id.metainfo.xml
