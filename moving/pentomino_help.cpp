@@ -11,6 +11,6 @@ const ui::HelpRegistration help({
                    "Brett), die Pfeiltasten bewegen es um ein Feld, R dreht es, M spiegelt es, die Leertaste hebt "
                    "es nach oben; die Eingabetaste stellt zurück."),
     ui::HelpUndo::Moves,
-    QStringLiteral("ein Teil, abgelegt, gedreht oder gespiegelt; nichts mehr, sobald der Umriss bedeckt ist."),
+    QStringLiteral("ein Teil, abgelegt, gedreht oder gespiegelt."),
 });
 } // namespace

@@ -9,7 +9,7 @@ const ui::HelpRegistration help({
                    "auf die markierten Plätze."),
     QStringLiteral("Die Pfeiltasten gehen; Strg+Z oder die Rücktaste nimmt einen Schritt zurück."),
     ui::HelpUndo::Moves,
-    QStringLiteral("ein Schritt, ein Schieben eingeschlossen, auch mit der Rücktaste. Das Schieben, das das Lager "
-                   "in Ordnung bringt, bleibt."),
+    QStringLiteral("ein Gang des Wichtels um ein Feld, ein Schieben eingeschlossen; auch die Rücktaste nimmt ihn "
+                   "zurück. Das Schieben, das das Lager in Ordnung bringt, bleibt."),
 });
 } // namespace

@@ -11,6 +11,6 @@ const ui::HelpRegistration help({
                    "nimmt die Kachel, die Pfeiltasten tragen sie, Leertaste oder Eingabetaste legt sie ab, was "
                    "die beiden tauscht."),
     ui::HelpUndo::Moves,
-    QStringLiteral("ein Tausch, mit seiner Zählung; nichts mehr, sobald das Bild ganz ist."),
+    QStringLiteral("ein Tausch, mit seiner Zählung."),
 });
 } // namespace

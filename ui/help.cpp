@@ -61,7 +61,11 @@ QString helpText(int door)
                    << help->about;
     } else {
         const DoorInfo &info = doorInfo(door);
-        paragraphs << QStringLiteral("Hilfe zu Tür %1: %2 (%3)").arg(door).arg(info.buttonCaption, info.windowCaption)
+        // The window's caption beside the button's, where the two differ.
+        const QString names = info.windowCaption == info.buttonCaption
+                                  ? info.buttonCaption
+                                  : QStringLiteral("%1 (%2)").arg(info.buttonCaption, info.windowCaption);
+        paragraphs << QStringLiteral("Hilfe zu Tür %1: %2").arg(door).arg(names)
                    << help->play << QStringLiteral("Tasten: %1").arg(help->keys) << undoParagraph(*help)
                    << QStringLiteral("F1 zeigt diese Hilfe. Strg+W schließt das Fenster, wie sein Schließfeld; "
                                      "die Tür bleibt dabei ungelöst.");
