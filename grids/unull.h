@@ -6,8 +6,9 @@
 // redo through the move binding, a screen reader's parts and a win.
 //
 // Start a new door by copying it: grids/unull.h/.cpp and grids/null_rules.h/.cpp
-// under the new door's names, tests/grids/test_unull.cpp beside them; README
-// "Adding a door" lists the rest.
+// under the new door's names, tests/grids/test_unull.cpp beside them, and a
+// help file (<module>_help.cpp) once it has a door number; README "Adding a
+// door" lists the rest.
 //
 // NullBoard (null_rules.h) holds the rules; Tfnull is the window, won at the
 // first paint that shows every cell lit.
