@@ -192,6 +192,7 @@ TEST(DoorsWithMoves, EveryUndoEntryIsTheMoveBindings)
     int withMoves = 0;
     for (int door = 1; door <= 24; ++door) {
         std::unique_ptr<QDialog> window(createDoorWindow(door));
+        testing_support::showAndWait(window.get());
         const auto *moves = window->findChild<ui::MoveBinding *>();
         withMoves += moves != nullptr;
         for (const QAction *a : window->findChildren<QAction *>())
