@@ -68,9 +68,12 @@ private:
 
     TilePuzzle tiles_;
     bool loading_ = true;
-    // From the paint that first shows the whole picture until its message is
-    // confirmed: input waits, so nothing the player did not see can undo it.
+    // From the paint that first shows the whole picture until its message
+    // opens: the message is due once for that completion.
     bool verdictDue_ = false;
+    // From that paint until the message is confirmed: input waits, so nothing
+    // the player did not see can undo it.
+    bool awaitingVerdict_ = false;
 
     ui::PaintBox *paintBox1_;
     ui::PictureBox *ipu0_;
