@@ -255,7 +255,7 @@ TEST(DecodingWindow, WrongPressesShowTheMessageAndStartOver)
         ASSERT_TRUE(o.d().isFound(5));
         const std::uint32_t before = RandomState();
         o.press(c.where(o));
-        EXPECT_EQ(o.messages.messages, QStringList{kWrong}) << c.what;
+        EXPECT_TRUE(testing_support::announcedOnce(o.messages, kWrong)) << c.what;
         EXPECT_EQ(o.d().foundCount(), 0) << c.what;
         EXPECT_TRUE(allCandidates(o.d())) << c.what;
         EXPECT_NE(RandomState(), before) << c.what << ": a new assignment";
@@ -300,7 +300,7 @@ TEST(DecodingWindow, TheFullSolutionClickedThroughWins)
         EXPECT_EQ(o.d().isCandidate(lastRow, j), j == 7);
     EXPECT_FALSE(IsDoorSolved(19));
     o.press(o.rightDigit(7));
-    EXPECT_EQ(o.messages.messages, QStringList{kZahlenSolved});
+    EXPECT_TRUE(testing_support::announcedOnce(o.messages, kZahlenSolved));
     EXPECT_TRUE(IsDoorSolved(19));
     EXPECT_FALSE(o.window->isVisible());
 }
@@ -379,7 +379,7 @@ TEST(DecodingWindow, AScreenReaderPressesTheDigitsARowOffers)
             ASSERT_TRUE(pressNamed(rowName(digit) + QStringLiteral(": ") + QString::number(digit))) << digit;
         }
     }
-    EXPECT_EQ(o.messages.messages, QStringList{kZahlenSolved});
+    EXPECT_TRUE(testing_support::announcedOnce(o.messages, kZahlenSolved));
     EXPECT_TRUE(IsDoorSolved(19));
 }
 
@@ -430,7 +430,7 @@ TEST(DecodingWindow, TheKeyboardAloneFindsEveryDigitAndWins)
     // A wrong digit in the first row (the cursor's row before it shows).
     const int wrong = (o.d().digitOf(0) + 1) % 10;
     key(Qt::Key_0 + wrong);
-    EXPECT_EQ(o.messages.messages, QStringList{kWrong});
+    EXPECT_TRUE(testing_support::announcedOnce(o.messages, kWrong));
     EXPECT_EQ(QPoint(cursor->column(), cursor->row()), QPoint(wrong + 1, 1));
     EXPECT_EQ(o.d().foundCount(), 0);
     o.messages.messages.clear();
@@ -453,7 +453,7 @@ TEST(DecodingWindow, TheKeyboardAloneFindsEveryDigitAndWins)
         key(cursor->column() < last + 1 ? Qt::Key_Right : Qt::Key_Left);
     EXPECT_FALSE(IsDoorSolved(19));
     key(Qt::Key_Space);
-    EXPECT_EQ(o.messages.messages, QStringList{kZahlenSolved});
+    EXPECT_TRUE(testing_support::announcedOnce(o.messages, kZahlenSolved));
     EXPECT_TRUE(IsDoorSolved(19));
     EXPECT_FALSE(o.window->isVisible());
 }

@@ -207,7 +207,7 @@ TEST_F(TowerWindow, TheLeastPlayWinsAndClosesEvenIfItsLastClickIsADoubleClick)
     EXPECT_EQ(window->tower().discCount(4), 7);
 
     QTRY_VERIFY(!messages.messages.isEmpty());
-    EXPECT_EQ(messages.messages, QStringList{kSolved});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, kSolved));
     EXPECT_TRUE(IsDoorSolved(6));
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(label("p2L5"), QStringLiteral("25"));

@@ -308,7 +308,7 @@ TEST_F(TileWindow, InputWaitsBetweenTheCompletingPaintAndTheMessage)
     drag(48, TilePuzzle::squareOf(47) + QPoint(40, 40));
     drag(1, TilePuzzle::squareOf(9) + QPoint(40, 40));
     QTest::qWait(10);
-    EXPECT_EQ(messages.messages, QStringList{kTilesSolved});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, kTilesSolved));
     EXPECT_TRUE(tiles().isComplete());
     // After the message the player may go on.
     drag(1, TilePuzzle::squareOf(9) + QPoint(40, 40));

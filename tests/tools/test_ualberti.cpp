@@ -213,7 +213,7 @@ TEST_F(AlbertiWindow, AWrongSayingIsAnswered)
     QTest::keyClicks(memo, QStringLiteral("nurganzklein"));
     EXPECT_TRUE(messages.messages.isEmpty()); // Enter in the field is a line break, not the check
     QTest::mouseClick(check, Qt::LeftButton);
-    EXPECT_EQ(messages.messages, QStringList{QStringLiteral("Das ist keine Weisheit!")});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, QStringLiteral("Das ist keine Weisheit!")));
     EXPECT_FALSE(IsDoorSolved(8));
 }
 
@@ -317,7 +317,7 @@ TEST_F(AlbertiWindow, AScreenReaderTurnsTheRingsPlaceByPlace)
     memo->setFocus();
     QTest::keyClicks(memo, read);
     QTest::mouseClick(check, Qt::LeftButton);
-    EXPECT_EQ(messages.messages, QStringList{QStringLiteral("Weisheit gefunden!")});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, QStringLiteral("Weisheit gefunden!")));
     EXPECT_TRUE(IsDoorSolved(8));
 }
 
@@ -338,7 +338,7 @@ TEST_F(AlbertiWindow, TurnReadTypeAndWin)
     memo->setFocus();
     QTest::keyClicks(memo, QStringLiteral("Auchgrossedingebeginnennurganzklein"));
     QTest::mouseClick(check, Qt::LeftButton);
-    EXPECT_EQ(messages.messages, QStringList{QStringLiteral("Weisheit gefunden!")});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, QStringLiteral("Weisheit gefunden!")));
     EXPECT_TRUE(IsDoorSolved(8));
     EXPECT_FALSE(window->isVisible());
 }
@@ -416,7 +416,7 @@ TEST_F(AlbertiWindow, TurnTypeAndWinWithKeysOnly)
     ASSERT_EQ(QApplication::focusWidget(), check);
     EXPECT_TRUE(messages.messages.isEmpty());
     key(Qt::Key_Return);
-    EXPECT_EQ(messages.messages, QStringList{QStringLiteral("Weisheit gefunden!")});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, QStringLiteral("Weisheit gefunden!")));
     EXPECT_TRUE(IsDoorSolved(8));
     EXPECT_FALSE(window->isVisible());
 }
@@ -426,7 +426,7 @@ TEST_F(AlbertiWindow, EnterOnTheDiskPressesKontrolle)
 {
     ASSERT_EQ(QApplication::focusWidget(), pb11);
     key(Qt::Key_Return);
-    EXPECT_EQ(messages.messages, QStringList{QStringLiteral("Das ist keine Weisheit!")});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, QStringLiteral("Das ist keine Weisheit!")));
     EXPECT_EQ(outerPlace(), 0);
     EXPECT_EQ(innerPlace(), 0);
 }

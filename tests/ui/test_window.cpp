@@ -344,7 +344,7 @@ TEST(PuzzleWindow, AWinOfNoDoorMarksNothing)
     testing_support::MessageRecorder messages;
     CountingWindow w;
     w.declareWin(QStringLiteral("Gewonnen"));
-    EXPECT_EQ(messages.messages, QStringList{QStringLiteral("Gewonnen")});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, QStringLiteral("Gewonnen")));
     EXPECT_EQ(std::count(SolvedDoors.begin(), SolvedDoors.end(), 1), 0);
 }
 
