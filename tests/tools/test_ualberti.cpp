@@ -421,6 +421,34 @@ TEST_F(AlbertiWindow, TurnTypeAndWinWithKeysOnly)
     EXPECT_FALSE(window->isVisible());
 }
 
+// Typing at once, while the disk has the focus: the first character takes
+// the focus to the memo and goes into it, the rest follows there. Arrows and
+// Space on the disk stay the disk's, and Ctrl with a letter types nothing.
+TEST_F(AlbertiWindow, TypingOnTheDiskGoesIntoTheMemo)
+{
+    ASSERT_EQ(QApplication::focusWidget(), pb11);
+    key(Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    key(Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), pb11);
+    EXPECT_EQ(outerPlace(), 1);
+    EXPECT_TRUE(memo->toPlainText().isEmpty());
+
+    const QString typed = QStringLiteral("Auch große Dinge!");
+    for (const QChar c : typed)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    EXPECT_EQ(QApplication::focusWidget(), memo);
+    EXPECT_EQ(memo->toPlainText(), typed);
+    EXPECT_EQ(outerPlace(), 1);
+
+    // Back on the disk, a capital typed with Shift goes the same way.
+    pb11->setFocus();
+    QKeyEvent shifted(QEvent::KeyPress, Qt::Key_B, Qt::ShiftModifier, QStringLiteral("B"));
+    QApplication::sendEvent(QApplication::focusWidget(), &shifted);
+    EXPECT_EQ(QApplication::focusWidget(), memo);
+    EXPECT_EQ(memo->toPlainText(), typed + QStringLiteral("B"));
+}
+
 // Enter on the disk presses "Kontrolle", the default button, as before.
 TEST_F(AlbertiWindow, EnterOnTheDiskPressesKontrolle)
 {
