@@ -8,8 +8,8 @@
 
 #include <QFrame>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
