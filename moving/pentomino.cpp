@@ -423,6 +423,19 @@ void Tpentoform::clickPiece()
     cursor_->update();
 }
 
+QString outlineReading(const QRect &bounds, int covered, int cells)
+{
+    // One field "ist" covered, any other count "sind".
+    return QStringLiteral("Der Umriss liegt in Spalte %1 bis %2, Zeile %3 bis %4; %5 von %6 Feldern %7 bedeckt.")
+        .arg(bounds.left() + 1)
+        .arg(bounds.right() + 1)
+        .arg(bounds.top() + 1)
+        .arg(bounds.bottom() + 1)
+        .arg(covered)
+        .arg(cells)
+        .arg(covered == 1 ? QStringLiteral("ist") : QStringLiteral("sind"));
+}
+
 void Tpentoform::announce()
 {
     const QList<QPoint> outline = puzzle_.outlineCells(pb1_->width(), pb1_->height());
@@ -431,13 +444,5 @@ void Tpentoform::announce()
         covered += puzzle_.squares(n);
     const int count = int(std::count_if(outline.begin(), outline.end(),
                                         [&](const QPoint &c) { return covered.contains(c); }));
-    const QRect bounds = cellBounds(outline);
-    pb1_->setAccessibleDescription(
-        QStringLiteral("Der Umriss liegt in Spalte %1 bis %2, Zeile %3 bis %4; %5 von %6 Feldern sind bedeckt.")
-            .arg(bounds.left() + 1)
-            .arg(bounds.right() + 1)
-            .arg(bounds.top() + 1)
-            .arg(bounds.bottom() + 1)
-            .arg(count)
-            .arg(outline.size()));
+    pb1_->setAccessibleDescription(outlineReading(cellBounds(outline), count, int(outline.size())));
 }

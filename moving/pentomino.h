@@ -38,6 +38,9 @@ class MoveBinding;
 
 // Draws grid, outline and pieces (in their draw order) into the paint box's bitmap.
 void paintPentomino(ui::Canvas &c, const PentominoPuzzle &puzzle);
+// What a screen reader reads of the board: where the outline lies (cells
+// from 1) and how many of its cells are covered.
+QString outlineReading(const QRect &bounds, int covered, int cells);
 // True when every outline cell shows, 5 pixels right of and below its
 // top-left corner, a colour other than the outline's grey.
 bool outlineCovered(const ui::Canvas &c, const PentominoPuzzle &puzzle);

@@ -16,8 +16,7 @@
 
 namespace ui {
 
-namespace {
-void showRealMessage(const QString &text)
+void runMessageBox(const QString &text, const std::function<void(QWidget *box)> &opened)
 {
     QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
@@ -25,11 +24,15 @@ void showRealMessage(const QString &text)
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
         grid->addItem(new QSpacerItem(280, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                       grid->columnCount());
+    if (opened)
+        opened(&box);
     box.exec();
 }
 
+namespace {
 // The real box is the one shown wherever the toolkit is linked in.
-[[maybe_unused]] const bool realBoxGiven = (base::setRealMessageBox(showRealMessage), true);
+[[maybe_unused]] const bool realBoxGiven =
+    (base::setRealMessageBox([](const QString &text) { runMessageBox(text); }), true);
 
 PauseHandler &pauseHandler()
 {

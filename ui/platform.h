@@ -12,6 +12,7 @@
 
 class QApplication;
 class QStyle;
+class QWidget;
 
 namespace ui {
 
@@ -26,6 +27,11 @@ using base::MessageHandler;
 using base::setClock;
 using base::setMessageHandler;
 using base::showMessage;
+
+// The real message box of showMessage, run until it is confirmed; `opened`
+// is called with it just before it opens and runs its event loop (a test
+// queues its confirmation there). A handler may show the box through this.
+void runMessageBox(const QString &text, const std::function<void(QWidget *box)> &opened = {});
 
 // A blocking pause in milliseconds; animations show each step through a direct
 // repaint before they pause.

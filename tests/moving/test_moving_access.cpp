@@ -243,6 +243,21 @@ TEST(MovingNames, StoreRoomBoxesOnAPlaceAreReadAsSuch)
     w.close();
 }
 
+// The outline's coverage reads with the verb the count takes.
+TEST(MovingNames, TheOutlineCoverageTakesTheSingularForOneField)
+{
+    const QRect bounds(QPoint(19, 3), QPoint(29, 16));
+    const struct {
+        int covered;
+        const char *verb;
+    } cases[] = {{0, "sind"}, {1, "ist"}, {2, "sind"}, {60, "sind"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(outlineReading(bounds, c.covered, 60),
+                  QStringLiteral("Der Umriss liegt in Spalte 20 bis 30, Zeile 4 bis 17; %1 von 60 Feldern %2 bedeckt.")
+                      .arg(c.covered)
+                      .arg(QLatin1String(c.verb)));
+}
+
 // The pentomino board reads its twelve pieces: where each lies and how much
 // of it is inside the outline; the piece chosen with Tab is the focused part.
 TEST(MovingNames, PentominoesTellTheirPlaceAndTheChosenOneHasTheFocus)

@@ -226,7 +226,7 @@ TEST_F(ExternWindow, PunchFritzsCardAndWin)
     click(5, 5);
     EXPECT_EQ(edit1->text(), target);
     QTRY_COMPARE_WITH_TIMEOUT(messages.messages.size(), 1, 2000);
-    EXPECT_EQ(messages.messages, QStringList{QStringLiteral("Die Lochkarte wurde erstellt!")});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, QStringLiteral("Die Lochkarte wurde erstellt!")));
     EXPECT_TRUE(IsDoorSolved(17));
     EXPECT_FALSE(window->isVisible());
 }
@@ -250,7 +250,7 @@ TEST_F(ExternWindow, PunchFritzsCardWithKeysOnly)
     }
     EXPECT_EQ(edit1->text(), target);
     QTRY_COMPARE_WITH_TIMEOUT(messages.messages.size(), 1, 2000);
-    EXPECT_EQ(messages.messages, QStringList{QStringLiteral("Die Lochkarte wurde erstellt!")});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, QStringLiteral("Die Lochkarte wurde erstellt!")));
     EXPECT_TRUE(IsDoorSolved(17));
     EXPECT_FALSE(window->isVisible());
 }
