@@ -1,6 +1,7 @@
 #include "ui/accessibleparts.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QHash>
@@ -39,6 +40,61 @@ int focusedPartOf(const QWidget *surface)
 }
 
 class SurfaceInterface;
+
+// The last description of each surface a screen reader was told.
+QHash<const QObject *, QString> &heardDescriptions()
+{
+    static QHash<const QObject *, QString> s;
+    return s;
+}
+
+// A sentence to be spoken: an object of its own inside the control that has
+// the keyboard focus, focused while it is the newest one.
+class SpokenInterface : public QAccessibleInterface {
+public:
+    SpokenInterface(QWidget *control, const QString &text) : control_(control), text_(text) {}
+    bool isValid() const override { return control_ != nullptr; }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override
+    {
+        QAccessibleInterface *p = parent();
+        return p ? p->window() : nullptr;
+    }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return control_ ? QAccessible::queryAccessibleInterface(control_.data()) : nullptr;
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        return control_ ? QRect(control_->mapToGlobal(QPoint(0, 0)), control_->size()) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        s.focusable = true;
+        s.focused = control_ && control_->hasFocus();
+        return s;
+    }
+
+private:
+    QPointer<QWidget> control_;
+    QString text_;
+};
+
+// The newest sentence of each control; the one before it goes when it comes.
+QHash<const QObject *, QAccessible::Id> &spokenIds()
+{
+    static QHash<const QObject *, QAccessible::Id> s;
+    return s;
+}
 
 // One part: it has no object of its own and asks its surface for its data.
 class PartInterface : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -112,6 +168,20 @@ public:
             if (QAccessible::accessibleInterface(ids_[i]) == child)
                 return int(i);
         return -1;
+    }
+    // Hands the part out as a new object: a screen reader takes the focus
+    // given to it for news and reads it, where a changed name or value of
+    // the object it already stands on goes unspoken.
+    QAccessibleInterface *renewed(int index) const
+    {
+        QAccessibleInterface *old = child(index);
+        if (!old)
+            return nullptr;
+        const QAccessible::Id oldId = ids_[std::size_t(index)];
+        ids_[std::size_t(index)] = QAccessible::registerAccessibleInterface(
+            new PartInterface(const_cast<SurfaceInterface *>(this), index));
+        QAccessible::deleteAccessibleInterface(oldId);
+        return QAccessible::accessibleInterface(ids_[std::size_t(index)]);
     }
     QAccessibleInterface *focusChild() const override
     {
@@ -223,14 +293,67 @@ void setAccessibleParts(QWidget *surface, const QString &name, AccessiblePartLis
     (void)installed;
     specs().insert(surface, PartsSpec{std::move(parts), role});
     QObject::connect(surface, &QObject::destroyed, [](QObject *o) { specs().remove(o); });
+    // Whatever asked for the surface's interface before (a name given to it
+    // while a screen reader listens) made Qt keep a plain one without the
+    // parts; it goes, and the next question gets the parts.
+    QAccessibleInterface *cached = QAccessible::queryAccessibleInterface(surface);
+    if (cached && !dynamic_cast<SurfaceInterface *>(cached))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
     surface->setAccessibleName(name);
 }
 
 void accessiblePartsChanged(QWidget *surface)
 {
+    if (QAccessible::isActive()) {
+        QAccessibleEvent e(surface, QAccessible::VisibleDataChanged);
+        QAccessible::updateAccessibility(&e);
+    }
+    // The part under the cursor is read again at once, with what it shows now.
+    const int focused = focusedPartOf(surface);
+    if (focused >= 0) {
+        auto *iface = dynamic_cast<SurfaceInterface *>(QAccessible::queryAccessibleInterface(surface));
+        if (QAccessibleInterface *part = iface ? iface->renewed(focused) : nullptr) {
+            QAccessibleEvent focus(part, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    }
+    // What the surface says about itself as a whole (where the player stands,
+    // what lies around) is heard when it changes.
     if (!QAccessible::isActive())
         return;
-    QAccessibleEvent e(surface, QAccessible::VisibleDataChanged);
+    const QString description = surface->accessibleDescription();
+    if (!heardDescriptions().contains(surface))
+        QObject::connect(surface, &QObject::destroyed, [](QObject *o) { heardDescriptions().remove(o); });
+    QString &heard = heardDescriptions()[surface];
+    if (description != heard) {
+        heard = description;
+        if (!description.isEmpty())
+            announce(surface, description);
+    }
+}
+
+void announce(QWidget *context, const QString &text)
+{
+    if (!QAccessible::isActive() || !context || text.isEmpty() || !context->isVisible() ||
+        !context->isActiveWindow())
+        return;
+    QWidget *control = QApplication::focusWidget();
+    if (!control || control->window() != context->window())
+        control = context;
+    auto *spoken = new SpokenInterface(control, text);
+    const QAccessible::Id id = QAccessible::registerAccessibleInterface(spoken);
+    if (!spokenIds().contains(control))
+        QObject::connect(control, &QObject::destroyed, [](QObject *o) {
+            if (const auto it = spokenIds().find(o); it != spokenIds().end()) {
+                QAccessible::deleteAccessibleInterface(*it);
+                spokenIds().erase(it);
+            }
+        });
+    const auto previous = spokenIds().find(control);
+    if (previous != spokenIds().end())
+        QAccessible::deleteAccessibleInterface(*previous);
+    spokenIds()[control] = id;
+    QAccessibleEvent e(spoken, QAccessible::Focus);
     QAccessible::updateAccessibility(&e);
 }
 
@@ -244,9 +367,12 @@ void accessibleFocusChanged(QWidget *surface)
 {
     if (!QAccessible::isActive())
         return;
+    // A new object each time: the cursor may move within one part (a row of
+    // the punch card's column), and a screen reader reads the focus on an
+    // object once.
     const int focused = focusedPartOf(surface);
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(surface);
-    QAccessibleInterface *part = iface && focused >= 0 ? iface->child(focused) : nullptr;
+    auto *iface = dynamic_cast<SurfaceInterface *>(QAccessible::queryAccessibleInterface(surface));
+    QAccessibleInterface *part = iface && focused >= 0 ? iface->renewed(focused) : nullptr;
     if (!part)
         return;
     QAccessibleEvent e(part, QAccessible::Focus);

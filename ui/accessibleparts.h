@@ -30,8 +30,16 @@ using AccessiblePartList = std::function<QList<AccessiblePart>()>;
 // Gives the surface its accessible name and its parts.
 void setAccessibleParts(QWidget *surface, const QString &name, AccessiblePartList parts,
                         QAccessible::Role role = QAccessible::Cell);
-// Tells a screen reader that what the parts show has changed.
+// Tells a screen reader that what the parts show has changed: the part under
+// the keyboard cursor is read again at once, and so is the surface's
+// accessible description (where the player stands, what lies around) when it
+// is not what the reader last heard.
 void accessiblePartsChanged(QWidget *surface);
+// Speaks a sentence at once (a count, a status line, a verdict) while the
+// window of the context has the focus: it reaches the screen reader as a new
+// object focused inside the window's focused control, which keeps the
+// keyboard focus. Nothing on the screen changes.
+void announce(QWidget *context, const QString &text);
 // The part a keyboard cursor stands on (-1: none) is the surface's focused
 // part while the surface has the keyboard focus.
 void setAccessibleFocusPart(QWidget *surface, std::function<int()> focusedPart);

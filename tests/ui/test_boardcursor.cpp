@@ -173,6 +173,38 @@ TEST(BoardCursor, TheCursorsCellIsTheFocusedAccessiblePart)
     EXPECT_TRUE(board->child(0)->state().focusable);
 }
 
+TEST(BoardCursor, TheOverlayIsNoAccessibleChildOfTheBoard)
+{
+    // A board without parts lists its own child widgets: the cursor's
+    // overlay is not one of them.
+    ui::PuzzleWindow window(QStringLiteral("Brett"), 120, 100, ui::clWhite);
+    auto *box = new ui::PaintBox(window.client(), QRect(0, 0, 100, 80));
+    new ui::BoardCursor(box, 4, 3, &Board::cell);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->childCount(), 0);
+}
+
+TEST(BoardCursor, AChangeAtTheCursorHandsTheChangedPartOutAnew)
+{
+    // A screen reader reads what it is given the focus on, but not a change
+    // of the part it already stands on: the part comes as a new object.
+    Board b;
+    QTest::keyClick(b.box, Qt::Key_Right);
+    QTest::keyClick(b.box, Qt::Key_Right);
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(b.box);
+    const QAccessible::Id before = QAccessible::uniqueId(board->focusChild());
+    const QAccessible::Id other = QAccessible::uniqueId(board->child(0));
+    ui::accessiblePartsChanged(b.box);
+    QAccessibleInterface *now = board->focusChild();
+    ASSERT_NE(now, nullptr);
+    EXPECT_NE(QAccessible::uniqueId(now), before);
+    EXPECT_EQ(now->text(QAccessible::Name), QStringLiteral("Zeile 1, Spalte 2"));
+    EXPECT_EQ(board->indexOfChild(now), 1);
+    EXPECT_EQ(QAccessible::accessibleInterface(before), nullptr) << "the old object is gone";
+    EXPECT_EQ(QAccessible::uniqueId(board->child(0)), other) << "the other parts stay";
+}
+
 TEST(MoveHistory, UndoesToTheStartRedoesToTheEndAndANewMoveDropsTheRedo)
 {
     MoveHistory<int> history;
