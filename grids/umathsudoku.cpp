@@ -208,6 +208,7 @@ Tfmathsudoku::Tfmathsudoku()
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setFrameStyle(QFrame::NoFrame);
     Memo1->setAccessibleName(QStringLiteral("Aufgaben"));
+    ui::tellStory(this, MathSudoku::quizLines());
     // Enter belongs to the window's "enter" entry everywhere, also in the
     // quiz text, which would otherwise take it as a line break.
     keepKeysFromWidget(Memo1, {Qt::Key_Return, Qt::Key_Enter});

@@ -357,6 +357,15 @@ void announce(QWidget *context, const QString &text)
     QAccessible::updateAccessibility(&e);
 }
 
+void tellStory(QWidget *window, const QStringList &lines)
+{
+    QStringList said;
+    for (const QString &line : lines)
+        if (!line.trimmed().isEmpty())
+            said << line.trimmed();
+    window->window()->setAccessibleDescription(said.join(QLatin1Char(' ')));
+}
+
 void setAccessibleFocusPart(QWidget *surface, std::function<int()> focusedPart)
 {
     focusSpecs().insert(surface, std::move(focusedPart));

@@ -40,6 +40,10 @@ void accessiblePartsChanged(QWidget *surface);
 // object focused inside the window's focused control, which keeps the
 // keyboard focus. Nothing on the screen changes.
 void announce(QWidget *context, const QString &text);
+// Gives a window its story or task, the text of a memo a screen reader would
+// not read by itself, as the window's accessible description: it is read
+// with the window's title when the window opens. Empty lines are left out.
+void tellStory(QWidget *window, const QStringList &lines);
 // The part a keyboard cursor stands on (-1: none) is the surface's focused
 // part while the surface has the keyboard focus.
 void setAccessibleFocusPart(QWidget *surface, std::function<int()> focusedPart);
