@@ -312,7 +312,11 @@ void Tfmathsudoku::arrowTo(int dx, int dy)
     cursor_->click();
 }
 
-void Tfmathsudoku::setStatus(const QString &text) { p1p4->setText(text); }
+void Tfmathsudoku::setStatus(const QString &text)
+{
+    p1p4->setText(text);
+    ui::announceStatus(p1p4, text);
+}
 
 void Tfmathsudoku::p1d12Click() { reset(); }
 

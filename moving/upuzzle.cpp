@@ -175,6 +175,7 @@ void TFormpu::showCounts()
     l10_->adjustSize();
     l2_->setText(kCorrect + QString::number(tiles_.piecesInPlace()));
     l2_->adjustSize();
+    ui::announceStatus(l2_, l2_->text());
     if (tiles_.notePainted(!loading_))
         verdictDue_ = true;
     ui::accessiblePartsChanged(paintBox1_);

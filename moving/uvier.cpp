@@ -1,5 +1,6 @@
 #include "moving/uvier.h"
 
+#include "ui/accessibleparts.h"
 #include "ui/platform.h"
 
 #include <QAction>
@@ -217,5 +218,6 @@ void Tfvier::pb1Paint(ui::Canvas &c)
 {
     paintTiltBoard(c, board_);
     L7->setText(kMovesText.arg(board_.moves()));
+    ui::announceStatus(L7, L7->text());
 }
 

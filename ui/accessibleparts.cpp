@@ -3,10 +3,13 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QHash>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -114,6 +117,8 @@ public:
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
     int index() const { return index_; }
+    // Sentences said with this part when it got the focus (a count, a status).
+    void setNews(const QString &news) { news_ = news; }
 
     void *interface_cast(QAccessible::InterfaceType t) override
     {
@@ -126,6 +131,7 @@ public:
 private:
     SurfaceInterface *surface_;
     int index_;
+    QString news_;
 };
 
 class SurfaceInterface : public QAccessibleWidget {
@@ -216,7 +222,10 @@ QString PartInterface::text(QAccessible::Text t) const
     switch (t) {
     case QAccessible::Name: return p.name;
     case QAccessible::Value: return p.value;
-    case QAccessible::Description: return p.value.isEmpty() ? QStringLiteral("leer") : p.value;
+    case QAccessible::Description: {
+        const QString reading = p.value.isEmpty() ? p.emptyReading : p.value;
+        return news_.isEmpty() ? reading : reading.isEmpty() ? news_ : reading + QStringLiteral(". ") + news_;
+    }
     default: return {};
     }
 }
@@ -282,6 +291,74 @@ QAccessibleInterface *factory(const QString &, QObject *object)
     return new SurfaceInterface(static_cast<QWidget *>(object), role);
 }
 
+// What a screen reader is told when the current event is done: the part of
+// a surface that gets the focus anew, and the sentences said meanwhile.
+// Orca skips a focus event that another follows at once, so all that one key
+// brings goes out with one focus: on the part, or on a sentence of its own.
+struct News {
+    QPointer<QWidget> surface;
+    QPointer<QWidget> control;
+    QStringList sentences;
+    bool due = false;
+};
+
+News &news()
+{
+    static News n;
+    return n;
+}
+
+void tellNews()
+{
+    const News n = std::exchange(news(), News{});
+    if (!QAccessible::isActive())
+        return;
+    QString said;
+    for (const QString &sentence : n.sentences) {
+        if (!said.isEmpty())
+            said += said.endsWith(QLatin1Char('.')) || said.endsWith(QLatin1Char('!')) ||
+                            said.endsWith(QLatin1Char('?'))
+                        ? QStringLiteral(" ")
+                        : QStringLiteral(". ");
+        said += sentence;
+    }
+    const int focused = n.surface ? focusedPartOf(n.surface) : -1;
+    auto *iface = focused >= 0 ? dynamic_cast<SurfaceInterface *>(QAccessible::queryAccessibleInterface(n.surface))
+                               : nullptr;
+    if (QAccessibleInterface *part = iface ? iface->child(focused) : nullptr) {
+        static_cast<PartInterface *>(part)->setNews(said);
+        QAccessibleEvent e(part, QAccessible::Focus);
+        QAccessible::updateAccessibility(&e);
+        return;
+    }
+    if (said.isEmpty() || !n.control)
+        return;
+    QWidget *control = n.control;
+    auto *spoken = new SpokenInterface(control, said);
+    const QAccessible::Id id = QAccessible::registerAccessibleInterface(spoken);
+    if (!spokenIds().contains(control))
+        QObject::connect(control, &QObject::destroyed, [](QObject *o) {
+            if (const auto it = spokenIds().find(o); it != spokenIds().end()) {
+                QAccessible::deleteAccessibleInterface(*it);
+                spokenIds().erase(it);
+            }
+        });
+    const auto previous = spokenIds().find(control);
+    if (previous != spokenIds().end())
+        QAccessible::deleteAccessibleInterface(*previous);
+    spokenIds()[control] = id;
+    QAccessibleEvent e(spoken, QAccessible::Focus);
+    QAccessible::updateAccessibility(&e);
+}
+
+void newsDue()
+{
+    if (news().due)
+        return;
+    news().due = true;
+    QTimer::singleShot(0, qApp, &tellNews);
+}
+
 } // namespace
 
 void setAccessibleParts(QWidget *surface, const QString &name, AccessiblePartList parts, QAccessible::Role role)
@@ -312,9 +389,9 @@ void accessiblePartsChanged(QWidget *surface)
     const int focused = focusedPartOf(surface);
     if (focused >= 0) {
         auto *iface = dynamic_cast<SurfaceInterface *>(QAccessible::queryAccessibleInterface(surface));
-        if (QAccessibleInterface *part = iface ? iface->renewed(focused) : nullptr) {
-            QAccessibleEvent focus(part, QAccessible::Focus);
-            QAccessible::updateAccessibility(&focus);
+        if (iface && iface->renewed(focused) && QAccessible::isActive()) {
+            news().surface = surface;
+            newsDue();
         }
     }
     // What the surface says about itself as a whole (where the player stands,
@@ -340,21 +417,29 @@ void announce(QWidget *context, const QString &text)
     QWidget *control = QApplication::focusWidget();
     if (!control || control->window() != context->window())
         control = context;
-    auto *spoken = new SpokenInterface(control, text);
-    const QAccessible::Id id = QAccessible::registerAccessibleInterface(spoken);
-    if (!spokenIds().contains(control))
-        QObject::connect(control, &QObject::destroyed, [](QObject *o) {
-            if (const auto it = spokenIds().find(o); it != spokenIds().end()) {
-                QAccessible::deleteAccessibleInterface(*it);
-                spokenIds().erase(it);
-            }
-        });
-    const auto previous = spokenIds().find(control);
-    if (previous != spokenIds().end())
-        QAccessible::deleteAccessibleInterface(*previous);
-    spokenIds()[control] = id;
-    QAccessibleEvent e(spoken, QAccessible::Focus);
-    QAccessible::updateAccessibility(&e);
+    news().control = control;
+    news().sentences << text;
+    newsDue();
+}
+
+void announceStatus(QWidget *line, const QString &text, int minimumSeconds)
+{
+    struct Said {
+        QString text;
+        QElapsedTimer since;
+    };
+    static QHash<const QObject *, Said> said;
+    if (!QAccessible::isActive() || !line)
+        return;
+    if (!said.contains(line))
+        QObject::connect(line, &QObject::destroyed, [](QObject *o) { said.remove(o); });
+    Said &last = said[line];
+    if (text == last.text || text.isEmpty() ||
+        (minimumSeconds > 0 && last.since.isValid() && last.since.elapsed() < minimumSeconds * 1000))
+        return;
+    last.text = text;
+    last.since.start();
+    announce(line, text);
 }
 
 void tellStory(QWidget *window, const QStringList &lines)
@@ -381,11 +466,10 @@ void accessibleFocusChanged(QWidget *surface)
     // object once.
     const int focused = focusedPartOf(surface);
     auto *iface = dynamic_cast<SurfaceInterface *>(QAccessible::queryAccessibleInterface(surface));
-    QAccessibleInterface *part = iface && focused >= 0 ? iface->renewed(focused) : nullptr;
-    if (!part)
-        return;
-    QAccessibleEvent e(part, QAccessible::Focus);
-    QAccessible::updateAccessibility(&e);
+    if (iface && focused >= 0 && iface->renewed(focused)) {
+        news().surface = surface;
+        newsDue();
+    }
 }
 
 } // namespace ui

@@ -23,6 +23,9 @@ struct AccessiblePart {
     // A part whose press does what the mouse does in more than a click (a
     // ring turned by dragging) says what instead; it makes the part pressable.
     std::function<void()> press = {};
+    // What an empty value is read as ("leer"); a part with nothing to show
+    // but its name (a digit to choose) is given an empty reading.
+    QString emptyReading = QStringLiteral("leer");
 };
 
 using AccessiblePartList = std::function<QList<AccessiblePart>()>;
@@ -40,6 +43,10 @@ void accessiblePartsChanged(QWidget *surface);
 // object focused inside the window's focused control, which keeps the
 // keyboard focus. Nothing on the screen changes.
 void announce(QWidget *context, const QString &text);
+// A status line or counter the player sees ("Züge 5", "Fehlerhafte Zahl im
+// Arbeitsfeld!") is spoken when its text changes; one that changes all the
+// time (a clock) at most every minimumSeconds. An empty text says nothing.
+void announceStatus(QWidget *line, const QString &text, int minimumSeconds = 0);
 // Gives a window its story or task, the text of a memo a screen reader would
 // not read by itself, as the window's accessible description: it is read
 // with the window's title when the window opens. Empty lines are left out.
