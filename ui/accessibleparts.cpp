@@ -279,8 +279,12 @@ QAccessible::State PartInterface::state() const
     return s;
 }
 
-QAccessibleInterface *factory(const QString &, QObject *object)
+QAccessibleInterface *factory(const QString &className, QObject *object)
 {
+    // A bevelled panel is a panel: Qt gives a plain QFrame the role of a
+    // frame, which a screen reader takes for a window of its own.
+    if (object && object->isWidgetType() && className == QLatin1String("QFrame") && !specs().contains(object))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Pane);
     if (!object || !object->isWidgetType() || !specs().contains(object))
         return nullptr;
     // Cells make a table, items a list; anything else is a group of parts.
@@ -361,13 +365,20 @@ void newsDue()
 
 } // namespace
 
-void setAccessibleParts(QWidget *surface, const QString &name, AccessiblePartList parts, QAccessible::Role role)
+void prepareAccessibility()
 {
+    // After the application's own factories: the last one installed is
+    // asked first.
     static const bool installed = [] {
         QAccessible::installFactory(&factory);
         return true;
     }();
     (void)installed;
+}
+
+void setAccessibleParts(QWidget *surface, const QString &name, AccessiblePartList parts, QAccessible::Role role)
+{
+    prepareAccessibility();
     specs().insert(surface, PartsSpec{std::move(parts), role});
     QObject::connect(surface, &QObject::destroyed, [](QObject *o) { specs().remove(o); });
     // Whatever asked for the surface's interface before (a name given to it

@@ -30,6 +30,10 @@ struct AccessiblePart {
 
 using AccessiblePartList = std::function<QList<AccessiblePart>()>;
 
+// Makes screen readers find the parts and read bevelled panels (QFrame) as
+// panels: called when a window is built, after the application exists and
+// before anything asks for a widget's interface (Qt keeps the first).
+void prepareAccessibility();
 // Gives the surface its accessible name and its parts.
 void setAccessibleParts(QWidget *surface, const QString &name, AccessiblePartList parts,
                         QAccessible::Role role = QAccessible::Cell);

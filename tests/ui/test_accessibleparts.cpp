@@ -2,6 +2,8 @@
 #include "ui/accessibleparts.h"
 
 #include <QAccessible>
+#include <QFrame>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -129,4 +131,15 @@ TEST(AccessibleParts, AnInterfaceMadeBeforeThePartsDoesNotHideThem)
     EXPECT_EQ(iface->role(), QAccessible::Table);
     ASSERT_EQ(iface->childCount(), 2);
     EXPECT_EQ(iface->child(1)->text(QAccessible::Name), QStringLiteral("Feld 2"));
+}
+
+TEST(AccessibleParts, ABevelledPanelIsAPanelNotAFrame)
+{
+    ui::prepareAccessibility();
+    QFrame panel;
+    panel.setFrameStyle(QFrame::Panel | QFrame::Raised);
+    QLabel label(QStringLiteral("Status"));
+    ASSERT_NE(QAccessible::queryAccessibleInterface(&panel), nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&panel)->role(), QAccessible::Pane);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&label)->role(), QAccessible::StaticText) << "a label stays one";
 }
