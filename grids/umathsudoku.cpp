@@ -130,7 +130,8 @@ QList<ui::AccessiblePart> sudokuCellParts(const MathSudoku &sudoku, bool showCan
                 value = QStringLiteral("Kandidaten ") + digits.join(QLatin1Char(' '));
             }
             // Pressed, a cell opens the editor, as when clicked.
-            parts.append({QStringLiteral("Zeile %1, Spalte %2").arg(row + 1).arg(col + 1), value,
+            // Named as the quiz names them: "C7" is row C, column 7.
+            parts.append({QChar(u'A' + row) + QString::number(col + 1), value,
                           QRect(g.left + cell * col, g.top + cell * row, cell, cell), true});
         }
     return parts;
@@ -343,7 +344,7 @@ void Tfmathsudoku::pb4MouseDown(const ui::Mouse &m)
         Panel21->move(left, g.top + SudokuGeometry::kCell * row + kEditorBelowCell - kEditorHeight);
         Panel21->show();
         Panel21->raise();
-        Edit3->setAccessibleName(QStringLiteral("Eingabe für Zeile %1, Spalte %2").arg(row).arg(column));
+        Edit3->setAccessibleName(QStringLiteral("Eingabe für ") + QChar(u'A' + row - 1) + QString::number(column));
         Edit3->setText(sudoku_.cell(column - 1, row - 1));
         Edit3->setFocus(Qt::OtherFocusReason);
         // Typing replaces the offered text, also when the editor already had the focus.

@@ -159,10 +159,10 @@ TEST(Access, PressingPartsPlaysTheBoards)
         // Door 7: a pressed cell opens the editor for that cell.
         std::unique_ptr<QDialog> w(createDoorWindow(7));
         testing_support::showAndWait(w.get());
-        press(partNamed(w.get(), QStringLiteral("Sudoku"), QStringLiteral("Zeile 3, Spalte 7")));
+        press(partNamed(w.get(), QStringLiteral("Sudoku"), QStringLiteral("C7")));
         auto *editor = w->findChild<QLineEdit *>(QStringLiteral("Edit3"));
         ASSERT_NE(editor, nullptr);
         EXPECT_TRUE(editor->isVisible());
-        EXPECT_EQ(editor->accessibleName(), QStringLiteral("Eingabe für Zeile 3, Spalte 7"));
+        EXPECT_EQ(editor->accessibleName(), QStringLiteral("Eingabe für C7"));
     }
 }

@@ -180,7 +180,7 @@ def main():
         failures.append(f"a {role} without a name: " + describe(acc, 0))
     names = [acc.name for acc, _ in tree]
     if door == 7:
-        cells = [n for n in names if re.fullmatch(r"Zeile [1-9], Spalte [1-9]", n)]
+        cells = [n for n in names if re.fullmatch(r"[A-I][1-9]", n)]
         if len(set(cells)) != 81:
             failures.append(f"the sudoku shows {len(set(cells))} of its 81 cells")
     if door == 17:
