@@ -69,6 +69,7 @@ BOARDS = {
     6: [("Türme", 4)],
     7: [("Sudoku", 81)],
     8: [("Verschlüsselungsscheibe", 24)],
+    9: [("Spielbrett", 81)],
     10: [("Lager", 20)],
     13: [("Kreismuster", 36)],
     14: [("Spielfeld", 12)],
