@@ -3,9 +3,11 @@
 #include "app/doors.h"
 #include "app/random.h"
 #include "app/uergebnis.h"
+#include "ui/help.h"
 #include "ui/pictures.h"
 #include "ui/window.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
@@ -53,10 +55,22 @@ Tfadvent::Tfadvent(std::function<QDialog *(int)> open) : open_(std::move(open))
         buttons_[std::size_t(door - 1)] = b;
     }
     nameDoors();
+    // F1 shows the calendar's help; Ctrl+Q ends the program as the close box does.
+    addKey(QKeySequence(Qt::Key_F1), [] { ui::showHelp(0); });
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
     // A valid order before the first paint; FormActivate shuffles it.
     for (int k = 1; k <= 24; ++k)
         DoorOrder[std::size_t(k)] = k;
     image1_->raise();
+}
+
+void Tfadvent::addKey(const QKeySequence &key, std::function<void()> handler)
+{
+    auto *action = new QAction(this);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [h = std::move(handler)] { h(); });
+    addAction(action);
 }
 
 bool Tfadvent::event(QEvent *e)

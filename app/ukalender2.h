@@ -2,7 +2,9 @@
 // The calendar window: 24 doors shuffled into six columns and four rows once
 // per run. A door's button minimises the calendar, opens that door's puzzle
 // modally and restores the calendar when the puzzle closes; a solved door
-// carries a blue snowflake beside its number.
+// carries a blue snowflake beside its number. F1 shows the calendar's help,
+// Ctrl+Q closes it, which ends the program.
+#include <QKeySequence>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -43,6 +45,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    void addKey(const QKeySequence &key, std::function<void()> handler);
     void nameDoors();
     void doorClosed();
     std::function<QDialog *(int)> open_;

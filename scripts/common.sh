@@ -5,13 +5,17 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Builds in other folders of the same checkout share the compiler cache.
 export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1
 
+# install_packages [all]: the packages that building and running need
+# (packages.txt); with "all", also those of the tests and the package
+# (packages-test.txt).
 install_packages() {
-    local missing=()
+    local missing=() lists=("$ROOT/packages.txt")
+    [ "${1:-}" != all ] || lists+=("$ROOT/packages-test.txt")
     while read -r pkg; do
         pkg=${pkg%%#*}; pkg=${pkg//[[:space:]]/}
         [ -n "$pkg" ] || continue
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
-    done < "$ROOT/packages.txt"
+    done < <(cat "${lists[@]}")
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
     local sudo=""
@@ -43,6 +47,12 @@ configure() {
     if [ -f "$dir/CMakeCache.txt" ] && { ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$dir/CMakeCache.txt" ||
         ! grep -q "^CMAKE_CXX_COMPILER:[A-Z]*=${compiler}\$" "$dir/CMakeCache.txt"; }; then
         rm -rf "$dir"
+    fi
+    # A folder made by scripts/run before the test packages were there is
+    # configured again once they are, so that it finds them.
+    if [ -n "${KNOBEL_COMPLETE:-}" ] && [ -f "$dir/CMakeCache.txt" ] &&
+        grep -q '^KNOBEL_COMPLETE:INTERNAL=OFF$' "$dir/CMakeCache.txt"; then
+        cmake -S "$ROOT" -B "$dir" >/dev/null
     fi
     if [ ! -f "$dir/build.ninja" ]; then
         cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null

@@ -4,6 +4,7 @@
 #include "app/uergebnis.h"
 #include "ui/accessibleparts.h"
 #include "ui/controls.h"
+#include "ui/help.h"
 #include "ui/paintbox.h"
 #include "ui/platform.h"
 
@@ -38,6 +39,13 @@ PuzzleWindow::PuzzleWindow(const QString &caption, int clientWidth, int clientHe
     fillBackground(client_, color);
     client_->setGeometry(0, 0, clientWidth, clientHeight);
     fitToClient();
+    // F1 shows the door's help; Ctrl+W closes the window as its close box
+    // does, which marks nothing.
+    addShortcut({helpKey()}, [this] {
+        if (door_ != 0)
+            showHelp(door_);
+    });
+    addShortcut({closeKey()}, [this] { close(); });
 }
 
 PuzzleWindow::~PuzzleWindow()
@@ -159,6 +167,10 @@ std::pair<QAction *, QAction *> PuzzleWindow::addUndoKeys(std::function<void()> 
     again->setText(QStringLiteral("Wiederholen"));
     return {back, again};
 }
+
+QKeySequence PuzzleWindow::helpKey() { return QKeySequence(Qt::Key_F1); }
+
+QKeySequence PuzzleWindow::closeKey() { return QKeySequence(Qt::CTRL | Qt::Key_W); }
 
 QList<QKeySequence> PuzzleWindow::enterKeys() { return {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}; }
 

@@ -6,7 +6,8 @@
 // caption from the door table. Its client area is `client()`; controls are
 // placed there in client pixels. A window with a menu bar is taller by the
 // bar, so the client area keeps its size.
-//  - Esc does nothing; only the close box and the window's own rules close it.
+//  - Esc does nothing; the close box, Ctrl+W and the window's own rules close
+//    it. F1 shows the door's help (ui/help.h).
 //  - No button is the default unless setDefaultButton names it.
 //  - formActivate() runs once per opening, at the first show or activation.
 //  - addShortcut() binds window-wide keys (hidden menu entries), and
@@ -49,6 +50,10 @@ public:
     QAction *addShortcut(const QList<QKeySequence> &keys, std::function<void()> handler);
     // Return and the keypad's Enter.
     static QList<QKeySequence> enterKeys();
+    // F1, the help box of the door (none for a window of no door), and
+    // Ctrl+W, which closes the window as its close box does.
+    static QKeySequence helpKey();
+    static QKeySequence closeKey();
     // Ctrl+Z takes back the last move, Ctrl+Y and Ctrl+Shift+Z make it
     // again: the window's undo and redo, which do nothing once the door is
     // won (inputLocked). Returns the undo and the redo entry.

@@ -238,7 +238,8 @@ void initApplication(QApplication &app)
     // The task-bar name; the display name stays unset, or X11 window titles
     // would carry it too.
     QCoreApplication::setApplicationName(kApplicationTitle);
-    QGuiApplication::setDesktopFileName(QStringLiteral("knobelfenster"));
+    // The desktop entry, named after the AppStream id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.knobelfenster.knobelfenster"));
     app.setStyle(makeStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
 
     QPalette p;

@@ -1,5 +1,6 @@
 // The calendar's own pictures: the ten door-number digits, the garland and the
 // program icon, at the sizes the calendar lays out with.
+#include "resources/calendar/mainicon.h"
 #include "ui/pictures.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,50 @@ TEST(CalendarPictures, DesktopIconFileMatchesTheIcon)
     EXPECT_EQ(differing, 0);
     EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(icon.pixel(32, 34)), 255);
+}
+
+// The desktop icon at the sizes a menu and a panel show: it keeps off the
+// edges, its pixels are whole (no smoothed edge: every pixel fully opaque or
+// clear), and it shows the red header, the cream page and the red 24 on it.
+TEST(CalendarPictures, SmallDesktopIconsAreCrispCalendarSheets)
+{
+    for (const int size : {16, 24, 32}) {
+        SCOPED_TRACE(size);
+        QImage img(size, size, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        {
+            QPainter p(&img);
+            pictures::drawProgramIcon(p, size);
+        }
+        int opaque = 0, page = 0, red = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QRgb c = img.pixel(x, y);
+                EXPECT_TRUE(qAlpha(c) == 0 || qAlpha(c) == 255) << x << "," << y;
+                if (x == 0 || y == 0 || x == size - 1 || y == size - 1)
+                    EXPECT_EQ(qAlpha(c), 0) << "edge pixel " << x << "," << y;
+                opaque += qAlpha(c) == 255;
+                page += qAlpha(c) == 255 && qRed(c) > 240 && qGreen(c) > 240 && qBlue(c) > 220;
+                red += qAlpha(c) == 255 && qRed(c) > 150 && qGreen(c) < 60 && qBlue(c) < 60;
+            }
+        EXPECT_GT(opaque, size * size * 3 / 5); // a sheet, not a thin sign
+        EXPECT_GT(page, size * size / 6);
+        EXPECT_GT(red, size * size / 6);
+        // The upper third is the header, the middle of the page is the digits'.
+        const QRgb header = img.pixel(size / 2 - size / 5, size / 4);
+        EXPECT_GT(qRed(header), 150);
+        EXPECT_LT(qGreen(header), 60);
+    }
+}
+
+// The symbolic icon: one colour on a 16 px square, the outline's four sides,
+// header, rings and digits.
+TEST(CalendarPictures, SymbolicIconIsOneColourOnSixteenPixels)
+{
+    const QString svg = pictures::programIconSymbolicSvg();
+    EXPECT_TRUE(svg.contains(QStringLiteral("viewBox=\"0 0 16 16\"")));
+    EXPECT_EQ(svg.count(QStringLiteral("fill=\"#")), 1);
+    EXPECT_GT(svg.count(QStringLiteral("<rect ")), 20);
 }
 
 } // namespace

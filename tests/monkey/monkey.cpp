@@ -42,7 +42,8 @@ const QStringList &texts()
 }
 
 const int kKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,  Qt::Key_Down, Qt::Key_Return, Qt::Key_Enter,
-                     Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Backspace, Qt::Key_5, Qt::Key_A, Qt::Key_Z};
+                     Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Backspace, Qt::Key_5, Qt::Key_A, Qt::Key_Z,
+                     Qt::Key_F1, Qt::Key_W};
 
 class Monkey {
 public:

@@ -3,7 +3,8 @@
 # for the calendar window "Knobelfenster", checks that it has not loaded the
 # JPEG decoder, then ends the program the way a desktop does (SIGTERM, which
 # the program turns into closing its window) and expects a clean exit with no
-# error output.
+# error output. Started once more, it ends as a player ends it with the
+# keyboard: Ctrl+Q on the calendar.
 set -u
 program=$1
 tmp=$(mktemp -d)
@@ -47,4 +48,29 @@ if kill -0 $pid 2>/dev/null; then echo "the program did not end on SIGTERM"; kil
 wait $pid; rc=$?
 if [ $rc -ne 0 ]; then echo "exit code $rc"; cat "$tmp/err.log"; exit 1; fi
 if [ -s "$tmp/err.log" ]; then echo "error output:"; cat "$tmp/err.log"; exit 1; fi
-echo "started, showed \"Knobelfenster\" and ended cleanly"
+
+# Once more, ended by Ctrl+Q on the calendar (xdotool types it as a keyboard
+# does, into the window that has the focus).
+env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" DISPLAY="$display" "$program" >"$tmp/out.log" 2>"$tmp/err.log" &
+pid=$!
+window=""
+for _ in $(seq 100); do
+    window=$(DISPLAY="$display" xdotool search --onlyvisible --name '^Knobelfenster$' 2>/dev/null | head -n1)
+    [ -n "$window" ] && break
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.1
+done
+if [ -z "$window" ]; then
+    echo "the calendar window did not appear the second time"; cat "$tmp/err.log"; kill -9 $pid 2>/dev/null; exit 1
+fi
+for _ in $(seq 50); do
+    DISPLAY="$display" xdotool windowfocus --sync "$window" 2>/dev/null
+    DISPLAY="$display" xdotool key ctrl+q
+    sleep 0.2
+    kill -0 $pid 2>/dev/null || break
+done
+if kill -0 $pid 2>/dev/null; then echo "the program did not end on Ctrl+Q"; kill -9 $pid; exit 1; fi
+wait $pid; rc=$?
+if [ $rc -ne 0 ]; then echo "exit code $rc after Ctrl+Q"; cat "$tmp/err.log"; exit 1; fi
+if [ -s "$tmp/err.log" ]; then echo "error output after Ctrl+Q:"; cat "$tmp/err.log"; exit 1; fi
+echo "started, showed \"Knobelfenster\" and ended cleanly, on SIGTERM and on Ctrl+Q"

@@ -1,0 +1,16 @@
+// The help box (F1) of door 19: how it is played, its keys and its undo.
+#include "grids/zahlenraten.h"
+#include "ui/help.h"
+
+namespace {
+const ui::HelpRegistration help({
+    Tfzahlenr::kDoor,
+    QStringLiteral("Jede Ziffer ist ein Essen oder Getränk; finde aus den zehn Summen heraus, welches, und klicke "
+                   "die Ziffer in der Reihe des Bildes an. Ein falscher Klick fängt mit einer neuen Zuordnung von "
+                   "vorn an."),
+    QStringLiteral("Eine Zifferntaste 0 bis 9 klickt diese Ziffer in der Reihe des Zeigers an; die Pfeiltasten "
+                   "bewegen den Zeiger, Leertaste oder Eingabetaste klickt die Ziffer darunter an."),
+    ui::HelpUndo::None,
+    QStringLiteral("Ein falscher Klick fängt von vorn an."),
+});
+} // namespace

@@ -1,0 +1,16 @@
+// The help box (F1) of door 8: how it is played, its keys and its undo.
+#include "tools/ualberti.h"
+#include "ui/help.h"
+
+namespace {
+const ui::HelpRegistration help({
+    TForm3::kDoor,
+    QStringLiteral("Drehe die beiden Ringe der Chiffrierscheibe mit der Maus, bis sich der verschlüsselte Spruch "
+                   "als Buchstaben lesen lässt, tippe ihn in das Textfeld und drücke „Kontrolle“."),
+    QStringLiteral("Die Scheibe hat den Fokus: Pfeiltaste links und rechts drehen den inneren Ring um eine "
+                   "Stelle, Pfeiltaste nach oben und nach unten den äußeren (rechts und oben im Uhrzeigersinn); "
+                   "mit Tab zum Textfeld und zu „Kontrolle“, die Eingabetaste drückt es."),
+    ui::HelpUndo::None,
+    QString(),
+});
+} // namespace
