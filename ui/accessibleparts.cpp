@@ -396,11 +396,13 @@ void accessiblePartsChanged(QWidget *surface)
         QAccessibleEvent e(surface, QAccessible::VisibleDataChanged);
         QAccessible::updateAccessibility(&e);
     }
-    // The part under the cursor is read again at once, with what it shows now.
+    // The part under the cursor is read again at once, with what it shows
+    // now (only while a screen reader listens: no one else needs the new
+    // object).
     const int focused = focusedPartOf(surface);
-    if (focused >= 0) {
+    if (focused >= 0 && QAccessible::isActive()) {
         auto *iface = dynamic_cast<SurfaceInterface *>(QAccessible::queryAccessibleInterface(surface));
-        if (iface && iface->renewed(focused) && QAccessible::isActive()) {
+        if (iface && iface->renewed(focused)) {
             news().surface = surface;
             newsDue();
         }

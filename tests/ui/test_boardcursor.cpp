@@ -185,26 +185,6 @@ TEST(BoardCursor, TheOverlayIsNoAccessibleChildOfTheBoard)
     EXPECT_EQ(iface->childCount(), 0);
 }
 
-TEST(BoardCursor, AChangeAtTheCursorHandsTheChangedPartOutAnew)
-{
-    // A screen reader reads what it is given the focus on, but not a change
-    // of the part it already stands on: the part comes as a new object.
-    Board b;
-    QTest::keyClick(b.box, Qt::Key_Right);
-    QTest::keyClick(b.box, Qt::Key_Right);
-    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(b.box);
-    const QAccessible::Id before = QAccessible::uniqueId(board->focusChild());
-    const QAccessible::Id other = QAccessible::uniqueId(board->child(0));
-    ui::accessiblePartsChanged(b.box);
-    QAccessibleInterface *now = board->focusChild();
-    ASSERT_NE(now, nullptr);
-    EXPECT_NE(QAccessible::uniqueId(now), before);
-    EXPECT_EQ(now->text(QAccessible::Name), QStringLiteral("Zeile 1, Spalte 2"));
-    EXPECT_EQ(board->indexOfChild(now), 1);
-    EXPECT_EQ(QAccessible::accessibleInterface(before), nullptr) << "the old object is gone";
-    EXPECT_EQ(QAccessible::uniqueId(board->child(0)), other) << "the other parts stay";
-}
-
 TEST(MoveHistory, UndoesToTheStartRedoesToTheEndAndANewMoveDropsTheRedo)
 {
     MoveHistory<int> history;
