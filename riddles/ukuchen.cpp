@@ -1,7 +1,6 @@
 #include "riddles/ukuchen.h"
 
 #include "riddles/lenient.h"
-
 #include "ui/accessibleparts.h"
 
 #include <QLabel>
