@@ -173,8 +173,8 @@ Tfvier::Tfvier() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clPa
 void Tfvier::FormCreate()
 {
     Button2click();
-    // Where the ball starts is read when the window opens.
-    ui::tellStory(this, {ballReading()});
+    // The task and where the ball starts are read when the window opens.
+    ui::tellStory(this, kInfoLines + QStringList{ballReading()});
 }
 
 void Tfvier::Button2click()

@@ -457,11 +457,17 @@ void announceStatus(QWidget *line, const QString &text, int minimumSeconds)
 
 void tellStory(QWidget *window, const QStringList &lines)
 {
-    QStringList said;
-    for (const QString &line : lines)
-        if (!line.trimmed().isEmpty())
-            said << line.trimmed();
-    window->window()->setAccessibleDescription(said.join(QLatin1Char(' ')));
+    // A word broken at a hyphen at the end of a line is joined again.
+    QString said;
+    for (const QString &line : lines) {
+        const QString text = line.trimmed();
+        if (text.isEmpty())
+            continue;
+        if (!said.isEmpty() && !said.endsWith(QLatin1Char('-')))
+            said += QLatin1Char(' ');
+        said += text;
+    }
+    window->window()->setAccessibleDescription(said);
 }
 
 void setAccessibleFocusPart(QWidget *surface, std::function<int()> focusedPart)

@@ -143,3 +143,12 @@ TEST(AccessibleParts, ABevelledPanelIsAPanelNotAFrame)
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&panel)->role(), QAccessible::Pane);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&label)->role(), QAccessible::StaticText) << "a label stays one";
 }
+
+TEST(AccessibleParts, AWindowsStoryIsItsDescriptionInOneLine)
+{
+    QWidget window;
+    auto *memo = new QWidget(&window);
+    ui::tellStory(memo, {QStringLiteral("Das neue Geschenke-"), QStringLiteral("Transportsystem "), QString(),
+                         QStringLiteral("  des Weihnachtsmanns.")});
+    EXPECT_EQ(window.accessibleDescription(), QStringLiteral("Das neue Geschenke-Transportsystem des Weihnachtsmanns."));
+}
