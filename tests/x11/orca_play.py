@@ -100,6 +100,8 @@ PLAYS = {
     # A step and an undo, each with the room's reading.
     10: [("Right", r"^Leopold steht in Zeile 5, Spalte 6\. Links: frei, rechts: Kiste"),
          ("ctrl+z", r"^Leopold steht in Zeile 5, Spalte 5\. Links: Wand")],
+    # A tilt: the count and where the ball came to rest, in one line.
+    9: [("Right", r"^Züge 1\. Die Kugel liegt in Zeile 4, Spalte 9, frei nach links, oben\.")],
 }
 
 
