@@ -447,7 +447,12 @@ void announceStatus(QWidget *line, const QString &text, int minimumSeconds)
     if (!said.contains(line))
         QObject::connect(line, &QObject::destroyed, [](QObject *o) { said.remove(o); });
     Said &last = said[line];
-    if (text == last.text || text.isEmpty() ||
+    // A line emptied says nothing, but the same text again is news.
+    if (text.isEmpty()) {
+        last.text.clear();
+        return;
+    }
+    if (text == last.text ||
         (minimumSeconds > 0 && last.since.isValid() && last.since.elapsed() < minimumSeconds * 1000))
         return;
     last.text = text;
