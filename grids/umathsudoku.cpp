@@ -349,6 +349,12 @@ void Tfmathsudoku::pb4MouseDown(const ui::Mouse &m)
         Edit3->setFocus(Qt::OtherFocusReason);
         // Typing replaces the offered text, also when the editor already had the focus.
         Edit3->selectAll();
+        // A screen reader hears which cell the editor opened on and what the
+        // cell shows, not the candidates the editor offers behind an empty cell.
+        const ui::AccessiblePart part =
+            sudokuCellParts(sudoku_, CB1->isChecked(), pb4->width(), pb4->height())[(row - 1) * 9 + column - 1];
+        ui::announce(Edit3, Edit3->accessibleName() + QStringLiteral(": ") +
+                                (part.value.isEmpty() ? part.emptyReading : part.value));
     }
     pb4->paintNow();
 }
