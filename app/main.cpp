@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QSocketNotifier>
 #include <csignal>
+#include <dlfcn.h>
 #include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -41,6 +42,29 @@ void closeOnSignal(QWidget &calendar)
     sigaction(SIGTERM, &sa, nullptr);
     sigaction(SIGINT, &sa, nullptr);
 }
+// Whether the X display can be opened, asked of libxcb as Qt's X11 plugin
+// asks it (the plugin brings the library; without it the plugin says why).
+bool displayOpens(const QByteArray &display)
+{
+    void *xcb = ::dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
+    if (!xcb)
+        return true;
+    using Connect = void *(*)(const char *, int *);
+    using HasError = int (*)(void *);
+    using Disconnect = void (*)(void *);
+    const auto connect = reinterpret_cast<Connect>(::dlsym(xcb, "xcb_connect"));
+    const auto hasError = reinterpret_cast<HasError>(::dlsym(xcb, "xcb_connection_has_error"));
+    const auto disconnect = reinterpret_cast<Disconnect>(::dlsym(xcb, "xcb_disconnect"));
+    bool opens = true;
+    if (connect && hasError && disconnect) {
+        void *connection = connect(display.constData(), nullptr);
+        opens = connection && hasError(connection) == 0;
+        if (connection)
+            disconnect(connection);
+    }
+    ::dlclose(xcb);
+    return opens;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -48,12 +72,19 @@ int main(int argc, char **argv)
     // The program takes no command line: Qt sees only the program name.
     int qtArgc = argc > 0 ? 1 : 0;
     ui::choosePlatform();
-    // Without an X display Qt would abort with advice to reinstall; one line
-    // says what is missing instead.
+    // Without an X display, or with one that cannot be opened, Qt would abort
+    // with advice to reinstall; one line says what is missing instead.
     if (qgetenv("QT_QPA_PLATFORM") == "xcb" && qEnvironmentVariableIsEmpty("DISPLAY")) {
         std::fputs("knobelfenster: Der Kalender braucht eine X-Anzeige (X11 oder XWayland), "
                    "aber DISPLAY ist nicht gesetzt.\n",
                    stderr);
+        return 1;
+    }
+    if (qgetenv("QT_QPA_PLATFORM") == "xcb" && !displayOpens(qgetenv("DISPLAY"))) {
+        std::fprintf(stderr,
+                     "knobelfenster: Der Kalender braucht eine X-Anzeige (X11 oder XWayland), "
+                     "aber die Anzeige DISPLAY=%s lässt sich nicht öffnen.\n",
+                     qgetenv("DISPLAY").constData());
         return 1;
     }
     QApplication app(qtArgc, argv);

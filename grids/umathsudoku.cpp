@@ -369,9 +369,19 @@ bool Tfmathsudoku::eventFilter(QObject *watched, QEvent *event)
             Edit3->selectAll();
         break;
     case QEvent::KeyPress: {
-        // The arrows go from cell to cell, also out of the editor.
+        // The arrows go from cell to cell, also out of the editor, as in a
+        // spreadsheet: Left and Right move the caret through an entry of
+        // several digits and go on to the neighbour only from its start or
+        // end; the offered text, wholly selected, stands at both. Up and
+        // Down always go.
         int dx = 0, dy = 0;
         if (arrowStep(static_cast<QKeyEvent *>(event), dx, dy)) {
+            const bool offered = Edit3->hasSelectedText() && Edit3->selectedText() == Edit3->text();
+            const bool atStart = offered || (!Edit3->hasSelectedText() && Edit3->cursorPosition() == 0);
+            const bool atEnd =
+                offered || (!Edit3->hasSelectedText() && Edit3->cursorPosition() == Edit3->text().size());
+            if ((dx < 0 && !atStart) || (dx > 0 && !atEnd))
+                break;
             arrowTo(dx, dy);
             return true;
         }

@@ -12,7 +12,11 @@
 // arrow opens the cell chosen last, or A1); digits type into the editor and
 // Enter accepts. The arrows work the same while the editor has the focus, so
 // the player goes cell to cell; like a click on another cell, that discards
-// what was typed and not accepted. Space on the board opens the cursor's
+// what was typed and not accepted. Inside the editor Left and Right move the
+// caret through the entry's digits and go to the neighbour only from the
+// text's start (Left) or end (Right); the text a cell offers when it opens,
+// wholly selected, stands at both, so the arrows walk on from cell to cell
+// until the player types or moves the caret. Up and Down always go. Space on the board opens the cursor's
 // cell. Ctrl+Z takes back the last accepted entry or hint, Ctrl+Y or
 // Ctrl+Shift+Z makes it again, back to the last reset. In the editor Ctrl+Z
 // first takes back the typing, as in any text field; with nothing typed to

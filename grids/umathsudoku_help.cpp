@@ -10,7 +10,9 @@ const ui::HelpRegistration help({
                    "meldet Wiederholungen. „Hilfe geben“ trägt die möglichen Ziffern ein."),
     QStringLiteral("Eine Pfeiltaste öffnet den Editor des Nachbarfelds, auch aus dem Editor heraus (nicht "
                    "Bestätigtes fällt weg, wie bei einem Klick anderswohin); tippe Ziffern, die Eingabetaste "
-                   "bestätigt."),
+                   "bestätigt. Im Editor bewegen Pfeiltaste links und rechts die Schreibmarke durch die Ziffern "
+                   "und gehen erst vom Anfang oder Ende des Textes zum Nachbarfeld (der beim Öffnen angebotene, "
+                   "ganz markierte Text zählt als beides); Pfeiltaste nach oben und nach unten gehen immer."),
     ui::HelpUndo::Moves,
     QStringLiteral("eine bestätigte Eingabe, Notizen eingeschlossen, und „Hilfe geben“. Im Editor nimmt Strg+Z "
                    "zuerst das Getippte zurück."),

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -235,7 +236,8 @@ Tfzahlenr::Tfzahlenr() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui
                            QAccessible::ListItem);
     // The keyboard: a cursor over the digits of the answer grid, column j + 1
     // for digit j; Space and Enter press its digit, a digit key that digit
-    // in its row, as the mouse does.
+    // in its row, as the mouse does. After a right press by key the cursor
+    // goes on to the next row still to decode.
     cursor_ = new ui::BoardCursor(paintBox2_, DigitDecoding::kDigits, DigitDecoding::kDigits, [](int column, int row) {
         return QRect(DecodingGeometry::kDigitLeft + DecodingGeometry::kDigitStep * (column - 1),
                      DecodingGeometry::kRowStep * row - 20, DecodingGeometry::kDigitStep,
@@ -268,11 +270,31 @@ bool Tfzahlenr::digitKey(QKeyEvent *e)
     if (e->modifiers() & ~Qt::KeypadModifier)
         return false;
     const int digit = e->key() - Qt::Key_0;
-    if (digit < 0 || digit > 9)
+    const bool clickKey = e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (!clickKey && (digit < 0 || digit > 9))
         return false;
-    cursor_->moveTo(digit + 1, cursor_->row());
+    if (clickKey)
+        cursor_->show();
+    else
+        cursor_->moveTo(digit + 1, cursor_->row());
+    const int foundBefore = decoding_.foundCount();
+    const QPointer<Tfzahlenr> self(this);
     cursor_->click();
+    // A right press by key: the next picture to decode is the next row below
+    // whose digit is not found yet, so its digit key goes there.
+    if (self && decoding_.foundCount() > foundBefore && !decoding_.isSolved())
+        cursor_->moveTo(cursor_->column(), nextOpenRow(cursor_->row()));
     return true;
+}
+
+int Tfzahlenr::nextOpenRow(int k) const
+{
+    for (int step = 1; step <= DigitDecoding::kDigits; ++step) {
+        const int row = (k - 1 + step) % DigitDecoding::kDigits + 1;
+        if (!decoding_.isFound(decoding_.digitOf(row - 1)))
+            return row;
+    }
+    return k;
 }
 
 void Tfzahlenr::SpeedButton1Click()

@@ -11,7 +11,9 @@
 // Keys: the answer grid has the focus when the window opens. The arrows move
 // a cursor over its digits, Space or Enter presses the cursor's digit, and a
 // digit key 0..9 presses that digit in the cursor's row, each as the mouse
-// click there does. There is no undo: a wrong press starts over by the rules.
+// click there does. After a right press by key the cursor goes down to the
+// next row (wrapping to the top) whose digit is not found yet, and a screen
+// reader hears it. There is no undo: a wrong press starts over by the rules.
 //
 // DigitDecoding (zahlenraten_rules.h) holds the rules; paintEquations and
 // paintAnswerGrid draw the two sides; Tfzahlenr is the window.
@@ -76,6 +78,8 @@ protected:
 private:
     void repaintBoth();
     bool digitKey(QKeyEvent *e);
+    // The next row below k (wrapping to the top) whose digit is not found yet.
+    int nextOpenRow(int k) const;
 
     DigitDecoding decoding_;
     QStringList LB1;

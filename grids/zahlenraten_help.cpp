@@ -9,7 +9,10 @@ const ui::HelpRegistration help({
                    "die Ziffer in der Reihe des Bildes an. Ein falscher Klick fängt mit einer neuen Zuordnung von "
                    "vorn an."),
     QStringLiteral("Eine Zifferntaste 0 bis 9 klickt diese Ziffer in der Reihe des Zeigers an; die Pfeiltasten "
-                   "bewegen den Zeiger, Leertaste oder Eingabetaste klickt die Ziffer darunter an."),
+                   "bewegen den Zeiger, Leertaste oder Eingabetaste klickt die Ziffer darunter an. Nach einem "
+                   "richtigen Klick per Taste geht der Zeiger hinunter zur nächsten Reihe, deren Ziffer noch nicht "
+                   "gefunden ist (nach der letzten Reihe wieder oben), so trifft die Zifferntaste des nächsten "
+                   "Bildes dorthin."),
     ui::HelpUndo::None,
     QStringLiteral("Ein falscher Klick fängt von vorn an."),
 });

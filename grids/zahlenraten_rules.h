@@ -33,7 +33,6 @@ public:
     void readLevel(const QStringList &levelLines);
     // 100 swaps of two digits' foods, each from two draws of 0..9.
     void shuffle();
-    void setPictures(const std::array<int, kDigits> &pictureOfDigit) { pictureOfDigit_ = pictureOfDigit; }
     void clearProgress();
 
     // A press on digit column j (0..9 inside the grid) of row k (1..10 inside).

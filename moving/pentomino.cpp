@@ -160,7 +160,7 @@ Tpentoform::Tpentoform()
     addShortcut({QKeySequence(Qt::Key_Escape)}, [] {})->setObjectName(QStringLiteral("M3"));
     // U reads the outline row by row to a screen reader: where it is free
     // and which piece covers it, so that a tiling can be planned by ear.
-    addShortcut({QKeySequence(Qt::Key_U)}, [this] { ui::announce(pb1_, outlineReading()); })
+    addShortcut({QKeySequence(Qt::Key_U)}, [this] { ui::announce(pb1_, outlineByRows()); })
         ->setObjectName(QStringLiteral("xu"));
     const auto [undo, redo] = addUndoKeys([this] { zugZurueck(); }, [this] { zugWieder(); });
     undo->setObjectName(QStringLiteral("Zurueck"));
@@ -444,7 +444,20 @@ void Tpentoform::clickPiece()
     cursor_->update();
 }
 
-QString Tpentoform::outlineReading() const
+QString outlineReading(const QRect &bounds, int covered, int cells)
+{
+    // One field "ist" covered, any other count "sind".
+    return QStringLiteral("Der Umriss liegt in Spalte %1 bis %2, Zeile %3 bis %4; %5 von %6 Feldern %7 bedeckt.")
+        .arg(bounds.left() + 1)
+        .arg(bounds.right() + 1)
+        .arg(bounds.top() + 1)
+        .arg(bounds.bottom() + 1)
+        .arg(covered)
+        .arg(cells)
+        .arg(covered == 1 ? QStringLiteral("ist") : QStringLiteral("sind"));
+}
+
+QString Tpentoform::outlineByRows() const
 {
     const QList<QPoint> outline = puzzle_.outlineCells(pb1_->width(), pb1_->height());
     const auto coveredBy = [this](const QPoint &cell) {
@@ -489,15 +502,7 @@ void Tpentoform::announce()
         covered += puzzle_.squares(n);
     const int count = int(std::count_if(outline.begin(), outline.end(),
                                         [&](const QPoint &c) { return covered.contains(c); }));
-    const QRect bounds = cellBounds(outline);
-    pb1_->setAccessibleDescription(
-        QStringLiteral("Der Umriss liegt in Spalte %1 bis %2, Zeile %3 bis %4; %5 von %6 Feldern sind bedeckt.")
-            .arg(bounds.left() + 1)
-            .arg(bounds.right() + 1)
-            .arg(bounds.top() + 1)
-            .arg(bounds.bottom() + 1)
-            .arg(count)
-            .arg(outline.size()));
+    pb1_->setAccessibleDescription(outlineReading(cellBounds(outline), count, int(outline.size())));
     ui::accessiblePartsChanged(pb1_);
     cursor_->update();
 }

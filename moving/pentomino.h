@@ -36,6 +36,9 @@ class BoardCursor;
 
 // Draws grid, outline and pieces (in their draw order) into the paint box's bitmap.
 void paintPentomino(ui::Canvas &c, const PentominoPuzzle &puzzle);
+// What a screen reader reads of the board: where the outline lies (cells
+// from 1) and how many of its cells are covered.
+QString outlineReading(const QRect &bounds, int covered, int cells);
 // True when every outline cell shows, 5 pixels right of and below its
 // top-left corner, a colour other than the outline's grey.
 bool outlineCovered(const ui::Canvas &c, const PentominoPuzzle &puzzle);
@@ -44,7 +47,7 @@ class Tpentoform : public ui::PuzzleWindow {
     Q_OBJECT
 public:
     // The outline row by row, with what covers it, as a screen reader hears it on U.
-    QString outlineReading() const;
+    QString outlineByRows() const;
     static constexpr int kDoor = 14;
     Tpentoform();
 

@@ -176,8 +176,10 @@ void TFormpu::showCounts()
     l2_->setText(kCorrect + QString::number(tiles_.piecesInPlace()));
     l2_->adjustSize();
     ui::announceStatus(l2_, l2_->text());
-    if (tiles_.notePainted(!loading_))
+    if (tiles_.notePainted(!loading_)) {
         verdictDue_ = true;
+        awaitingVerdict_ = true;
+    }
     ui::accessiblePartsChanged(paintBox1_);
 }
 
@@ -185,29 +187,38 @@ void TFormpu::announceCompletion()
 {
     if (!verdictDue_)
         return;
+    // No longer due once its box opens: the box takes the activation, and
+    // the repaints under it must not open a second one.
+    verdictDue_ = false;
     MarkDoorSolved(kDoor);
     const QPointer<TFormpu> self(this);
     ui::showMessage(kSolved);
-    if (self)
-        verdictDue_ = false;
+    if (!self)
+        return;
+    awaitingVerdict_ = false;
+    // The finished picture shows as a mouse player sees it, without the frame.
+    cursor_->hide();
 }
 
 void TFormpu::PaintBox1MouseDown(const ui::Mouse &m)
 {
     // Nothing shows yet: the tile lifts with the first move.
-    if (!verdictDue_)
+    if (!awaitingVerdict_)
         tiles_.press(m.button == Qt::LeftButton, m.x, m.y);
 }
 
 void TFormpu::PaintBox1MouseMove(const ui::Mouse &m)
 {
-    if (!verdictDue_ && tiles_.move(m.x, m.y))
+    // A tile held by the keys goes with the keys, not with a passing pointer.
+    if (cursor_->isPressed() && m.buttons == Qt::NoButton)
+        return;
+    if (!awaitingVerdict_ && tiles_.move(m.x, m.y))
         paintBox1_->paintNow();
 }
 
 void TFormpu::PaintBox1MouseUp(const ui::Mouse &m)
 {
-    if (!verdictDue_ && tiles_.release(m.x, m.y))
+    if (!awaitingVerdict_ && tiles_.release(m.x, m.y))
         paintBox1_->paintNow();
 }
 
@@ -250,7 +261,7 @@ bool TFormpu::key(QKeyEvent *e)
 
 void TFormpu::undoDrop()
 {
-    if (verdictDue_)
+    if (awaitingVerdict_)
         return;
     if (const auto where = tiles_.undo()) {
         paintBox1_->paintNow();
@@ -260,7 +271,7 @@ void TFormpu::undoDrop()
 
 void TFormpu::redoDrop()
 {
-    if (verdictDue_)
+    if (awaitingVerdict_)
         return;
     const TilePuzzle before = tiles_;
     if (const auto where = tiles_.redo()) {

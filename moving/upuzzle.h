@@ -19,8 +19,10 @@
 // left press there would, arrows then carry it square by square as the mouse
 // drags it, and Space drops it where the cursor stands, as the release. Ctrl+Z
 // takes a drop back with its count, Ctrl+Y or Ctrl+Shift+Z makes it again,
-// until the picture has been whole once. A screen reader hears the square
-// under the cursor and which piece it shows.
+// until the picture has been whole once. A tile carried by keys goes with
+// the keys alone: a pointer passing without a button leaves it. Once the
+// picture is whole and its message confirmed, the cursor's frame goes. A
+// screen reader hears the square under the cursor and which piece it shows.
 #include "moving/upuzzle_rules.h"
 #include "ui/window.h"
 
@@ -68,9 +70,12 @@ private:
 
     TilePuzzle tiles_;
     bool loading_ = true;
-    // From the paint that first shows the whole picture until its message is
-    // confirmed: input waits, so nothing the player did not see can undo it.
+    // From the paint that first shows the whole picture until its message
+    // opens: the message is due once for that completion.
     bool verdictDue_ = false;
+    // From that paint until the message is confirmed: input waits, so nothing
+    // the player did not see can undo it.
+    bool awaitingVerdict_ = false;
 
     ui::PaintBox *paintBox1_;
     ui::PictureBox *ipu0_;

@@ -62,8 +62,6 @@ public:
     // A paint showed the picture as it is now: true when it is complete and
     // the paint before was not. Counts only once the picture is loaded.
     bool notePainted(bool pictureLoaded);
-    // A paint has shown the whole picture since the deal.
-    bool wasCompleted() const { return completed_; }
 
     // Takes back the last drop with its count, or makes the last one taken
     // back again; gives the square (column, row from 1) the dropped tile was

@@ -32,6 +32,8 @@ public:
     // Starts a run: uses a life (refilling the lives after the last one),
     // reloads the level and the 200 seconds.
     void stufeein();
+    // A published method of the window, kept as such: the run itself loads
+    // the level through digger::LoadLevel on the game state, which this calls.
     void LoadLevel();
     // One step of the elf by (dx, dy).
     void test(int dx, int dy);

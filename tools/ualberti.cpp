@@ -5,6 +5,7 @@
 #include "ui/boardcursor.h"
 #include "ui/platform.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -293,6 +294,18 @@ QRect TForm3::grabRect(int sector, int ring) const
 
 bool TForm3::diskKey(QKeyEvent *e)
 {
+    // A character typed on the disk is the saying's start: it goes to the
+    // memo, and the typing goes on there. Space stays the disk's.
+    const QString text = e->text();
+    const bool typed = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.isPrint() && !c.isSpace();
+    });
+    if (typed && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        Memo1_->setFocus(Qt::OtherFocusReason);
+        QKeyEvent copy(e->type(), e->key(), e->modifiers(), text, e->isAutoRepeat(), ushort(e->count()));
+        QCoreApplication::sendEvent(Memo1_, &copy);
+        return true;
+    }
     if (e->modifiers() & ~Qt::KeypadModifier)
         return false;
     switch (e->key()) {

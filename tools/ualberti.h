@@ -11,6 +11,8 @@
 // the inner ring one place (Right clockwise), Up and Down the outer ring
 // (Up clockwise), each as a mouse drag by one place and its release would;
 // Tab goes on to the answer field and the buttons, Enter presses "Kontrolle".
+// A character typed while the disk has the focus goes into the answer field,
+// which takes the focus: the player may type the saying at once.
 //
 // CipherDisk (alberti_rules.h) holds the rings; paintCipherDisk draws them;
 // TForm3 is the window.

@@ -9,7 +9,9 @@ const ui::HelpRegistration help({
                    "als Buchstaben lesen lässt, tippe ihn in das Textfeld und drücke „Kontrolle“."),
     QStringLiteral("Die Scheibe hat den Fokus: Pfeiltaste links und rechts drehen den inneren Ring um eine "
                    "Stelle, Pfeiltaste nach oben und nach unten den äußeren (rechts und oben im Uhrzeigersinn); "
-                   "mit Tab zum Textfeld und zu „Kontrolle“, die Eingabetaste drückt es."),
+                   "mit Tab zum Textfeld und zu „Kontrolle“, die Eingabetaste drückt es. Ein Zeichen, das du "
+                   "tippst, während die Scheibe den Fokus hat, kommt ins Textfeld, das den Fokus übernimmt (die "
+                   "Leertaste bleibt bei der Scheibe)."),
     ui::HelpUndo::None,
     QString(),
 });

@@ -40,6 +40,8 @@ public:
     static constexpr int kDoor = 17;
     Tfextern();
 
+    // The window's published creation handler, run by the constructor; it
+    // has nothing to do, everything is set up as the controls are made.
     void FormCreate() {}
     void PB3Paint();
     void PB3Paintx(ui::Canvas &c) const;

@@ -58,12 +58,19 @@ void showMessage(const QString &text)
         messageHandler()(text);
         return;
     }
+    runMessageBox(text);
+}
+
+void runMessageBox(const QString &text, const std::function<void(QWidget *box)> &opened)
+{
     QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     // Wide enough for its caption, which a short sentence alone would cut off.
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
         grid->addItem(new QSpacerItem(280, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                       grid->columnCount());
+    if (opened)
+        opened(&box);
     box.exec();
 }
 

@@ -10,6 +10,7 @@
 
 class QApplication;
 class QStyle;
+class QWidget;
 
 namespace ui {
 
@@ -24,6 +25,11 @@ using MessageHandler = std::function<void(const QString &)>;
 // Replaces the message box (tests record the texts); returns the previous one.
 // An empty handler restores the real message box.
 MessageHandler setMessageHandler(MessageHandler handler);
+
+// The real message box of showMessage, run until it is confirmed; `opened`
+// is called with it just before it opens and runs its event loop (a test
+// queues its confirmation there). A handler may show the box through this.
+void runMessageBox(const QString &text, const std::function<void(QWidget *box)> &opened = {});
 
 // Clocks. The time of day in UTC and local time carry milliseconds; the
 // monotonic clock measures spans that a change of the wall clock cannot touch.

@@ -28,5 +28,5 @@ TEST(Register, WrongResultIsOnePlainMessage)
 {
     testing_support::MessageRecorder messages;
     ShowWrongResult();
-    EXPECT_EQ(messages.messages, QStringList{"Das Ergebnis ist nicht richtig!"});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, "Das Ergebnis ist nicht richtig!"));
 }

@@ -498,7 +498,7 @@ TEST(PyramidWindow, FillingTheLastFieldWinsAtOnce)
         EXPECT_TRUE(o.messages.messages.isEmpty());
         o.type(hidden[n], o.window->pyramid().text(hidden[n]));
     }
-    EXPECT_EQ(o.messages.messages, QStringList{kSolved});
+    EXPECT_TRUE(testing_support::announcedOnce(o.messages, kSolved));
     EXPECT_TRUE(IsDoorSolved(12));
     EXPECT_FALSE(o.window->isVisible());
 }
@@ -518,7 +518,7 @@ TEST(PyramidWindow, AnEntryWithALeadingZeroPlusOrBlankDoesNotCount)
         EXPECT_TRUE(o.messages.messages.isEmpty()) << form;
         EXPECT_TRUE(o.window->isVisible());
         o.type(last, o.window->pyramid().text(last));
-        EXPECT_EQ(o.messages.messages, QStringList{kSolved}) << form;
+        EXPECT_TRUE(testing_support::announcedOnce(o.messages, kSolved)) << form;
     }
 }
 

@@ -255,7 +255,7 @@ TEST_F(LampWindow, APressBeforeTheVerdictCannotTakeTheWinAway)
     QTest::mouseClick(pb1, Qt::LeftButton, Qt::NoModifier, last);
     QTest::mouseClick(pb1, Qt::LeftButton, Qt::NoModifier, last);
     QCoreApplication::processEvents();
-    EXPECT_EQ(messages.messages, QStringList{kAkariSolved});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, kAkariSolved));
     EXPECT_TRUE(w->board().hasLamp(lamps.last().x(), lamps.last().y()));
     EXPECT_FALSE(w->isVisible());
 }
@@ -290,7 +290,7 @@ TEST_F(LampWindow, TheKeyboardAlonePlacesEveryLampAndWins)
         }
     }
     QCoreApplication::processEvents();
-    EXPECT_EQ(messages.messages, QStringList{kAkariSolved});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, kAkariSolved));
     EXPECT_TRUE(IsDoorSolved(2));
     EXPECT_FALSE(w->isVisible());
 }
@@ -396,7 +396,7 @@ TEST_P(LampWindowOpened, TheLastLampWinsOnceAfterTheLitBoardIsShown)
         }
     }
     QCoreApplication::processEvents();
-    EXPECT_EQ(messages.messages, QStringList{kAkariSolved});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, kAkariSolved));
     EXPECT_TRUE(shownLit);
     EXPECT_TRUE(openWhileAsked);
     EXPECT_TRUE(IsDoorSolved(2));

@@ -267,7 +267,7 @@ TEST(CryptogramWindow, ASelectorOfNoLetterChangesNothingButBlocksTheWin)
     EXPECT_TRUE(o.messages.messages.isEmpty());
     EXPECT_TRUE(o.window->isVisible());
     o.dial(h, 10); // H back at "A": now it is solved
-    EXPECT_EQ(o.messages.messages, QStringList{kKryptoSolved});
+    EXPECT_TRUE(testing_support::announcedOnce(o.messages, kKryptoSolved));
 }
 
 TEST(CryptogramWindow, TheSolutionSetThroughTheSelectorsWins)
@@ -281,7 +281,7 @@ TEST(CryptogramWindow, TheSolutionSetThroughTheSelectorsWins)
         while (s->value() > kKryptoSolution[i])
             QTest::mouseClick(s, Qt::LeftButton, {}, s->downButton().center());
     }
-    EXPECT_EQ(o.messages.messages, QStringList{kKryptoSolved});
+    EXPECT_TRUE(testing_support::announcedOnce(o.messages, kKryptoSolved));
     EXPECT_TRUE(IsDoorSolved(21));
     EXPECT_FALSE(o.window->isVisible());
 }

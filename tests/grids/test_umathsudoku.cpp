@@ -511,6 +511,66 @@ TEST_F(MathSudokuWindow, ArrowsInTheEditorGoToTheNeighbourAsAClickThere)
     EXPECT_EQ(Edit3->text(), QStringLiteral("4"));
 }
 
+// Pencil marks are several digits: inside them Left and Right move the
+// caret as in a text field; only Left at the start and Right at the end go
+// to the neighbour. Up and Down go from anywhere in the text.
+TEST_F(MathSudokuWindow, LeftAndRightMoveTheCaretInsideAnEntry)
+{
+    // The cell whose editor is open, by the editor's name.
+    auto editing = [this](int column, int row) {
+        return Panel21->isVisible() &&
+               Edit3->accessibleName() == QStringLiteral("Eingabe für ") + QChar(u'A' + row - 1) + QString::number(column);
+    };
+    press(cellCentre(5, 5));
+    QTest::keyClicks(Edit3, QStringLiteral("134"));
+    ASSERT_EQ(Edit3->cursorPosition(), 3);
+    key(Qt::Key_Left);
+    key(Qt::Key_Left);
+    EXPECT_EQ(Edit3->cursorPosition(), 1);
+    EXPECT_TRUE(editing(5, 5));
+    QTest::keyClicks(Edit3, QStringLiteral("2"));
+    EXPECT_EQ(Edit3->text(), QStringLiteral("1234"));
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    EXPECT_EQ(Edit3->cursorPosition(), 4);
+    EXPECT_TRUE(editing(5, 5)) << "still in the text";
+    key(Qt::Key_Return);
+    EXPECT_EQ(w->sudoku().cell(4, 4), QStringLiteral("1234"));
+
+    // Opened again, the offered text is wholly selected: Left and Right go
+    // on to the neighbours at once (their texts are offered so too); once
+    // the caret stands in the text it walks through it first.
+    press(cellCentre(5, 5));
+    ASSERT_EQ(Edit3->selectedText(), QStringLiteral("1234"));
+    key(Qt::Key_Right);
+    EXPECT_TRUE(editing(6, 5));
+    key(Qt::Key_Left);
+    EXPECT_TRUE(editing(5, 5));
+    key(Qt::Key_Left);
+    EXPECT_TRUE(editing(4, 5));
+    key(Qt::Key_Right);
+    ASSERT_TRUE(editing(5, 5));
+    key(Qt::Key_End);
+    for (int k = 0; k < 4; ++k)
+        key(Qt::Key_Left);
+    EXPECT_EQ(Edit3->cursorPosition(), 0);
+    EXPECT_TRUE(editing(5, 5));
+    key(Qt::Key_Left);
+    EXPECT_TRUE(editing(4, 5)) << "from the start to the neighbour";
+
+    // Up and Down go from the middle of an entry too.
+    key(Qt::Key_Right);
+    ASSERT_TRUE(editing(5, 5));
+    key(Qt::Key_End);
+    key(Qt::Key_Left);
+    key(Qt::Key_Left);
+    ASSERT_EQ(Edit3->cursorPosition(), 2);
+    key(Qt::Key_Down);
+    EXPECT_TRUE(editing(5, 6));
+    key(Qt::Key_Up);
+    EXPECT_TRUE(editing(5, 5));
+}
+
 // Ctrl+Z takes the entries back one by one: the picture and the status line
 // with them, and the cursor to the cell of each; Ctrl+Y and Ctrl+Shift+Z
 // make them again. A hint is one move.

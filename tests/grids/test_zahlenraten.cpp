@@ -255,7 +255,7 @@ TEST(DecodingWindow, WrongPressesShowTheMessageAndStartOver)
         ASSERT_TRUE(o.d().isFound(5));
         const std::uint32_t before = RandomState();
         o.press(c.where(o));
-        EXPECT_EQ(o.messages.messages, QStringList{kWrong}) << c.what;
+        EXPECT_TRUE(testing_support::announcedOnce(o.messages, kWrong)) << c.what;
         EXPECT_EQ(o.d().foundCount(), 0) << c.what;
         EXPECT_TRUE(allCandidates(o.d())) << c.what;
         EXPECT_NE(RandomState(), before) << c.what << ": a new assignment";
@@ -300,7 +300,7 @@ TEST(DecodingWindow, TheFullSolutionClickedThroughWins)
         EXPECT_EQ(o.d().isCandidate(lastRow, j), j == 7);
     EXPECT_FALSE(IsDoorSolved(19));
     o.press(o.rightDigit(7));
-    EXPECT_EQ(o.messages.messages, QStringList{kZahlenSolved});
+    EXPECT_TRUE(testing_support::announcedOnce(o.messages, kZahlenSolved));
     EXPECT_TRUE(IsDoorSolved(19));
     EXPECT_FALSE(o.window->isVisible());
 }
@@ -379,7 +379,7 @@ TEST(DecodingWindow, AScreenReaderPressesTheDigitsARowOffers)
             ASSERT_TRUE(pressNamed(rowName(digit) + QStringLiteral(": ") + QString::number(digit))) << digit;
         }
     }
-    EXPECT_EQ(o.messages.messages, QStringList{kZahlenSolved});
+    EXPECT_TRUE(testing_support::announcedOnce(o.messages, kZahlenSolved));
     EXPECT_TRUE(IsDoorSolved(19));
 }
 
@@ -418,8 +418,9 @@ void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier)
 } // namespace
 
 // From the opening to the verdict with keys alone: a wrong digit key starts
-// over as a wrong click does; then each row's digit key, the arrows going
-// from row to row, and Space on the last row's only digit.
+// over as a wrong click does; then each row's digit key, the cursor going on
+// by itself after each right one to the next row still to decode (wrapping
+// to the top), Enter on one row's digit and Space on the last.
 TEST(DecodingWindow, TheKeyboardAloneFindsEveryDigitAndWins)
 {
     SolvedDoors[18] = 0;
@@ -430,32 +431,60 @@ TEST(DecodingWindow, TheKeyboardAloneFindsEveryDigitAndWins)
     // A wrong digit in the first row (the cursor's row before it shows).
     const int wrong = (o.d().digitOf(0) + 1) % 10;
     key(Qt::Key_0 + wrong);
-    EXPECT_EQ(o.messages.messages, QStringList{kWrong});
+    EXPECT_TRUE(testing_support::announcedOnce(o.messages, kWrong));
     EXPECT_EQ(QPoint(cursor->column(), cursor->row()), QPoint(wrong + 1, 1));
     EXPECT_EQ(o.d().foundCount(), 0);
     o.messages.messages.clear();
 
-    for (int k = 1; k <= 9; ++k) {
-        if (k > 1)
-            key(Qt::Key_Down);
+    // Row 3 first, by the arrows; then rows 4 to 10 and, wrapped round, row 1,
+    // each by its digit key alone (the keypad's digits count as well).
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    ASSERT_EQ(cursor->row(), 3);
+    const QList<int> order = {3, 4, 5, 6, 7, 8, 9, 10, 1};
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        const int k = order[i];
         ASSERT_EQ(cursor->row(), k);
         const int digit = o.d().digitOf(k - 1);
-        // The keypad's digits count as well.
-        key(Qt::Key_0 + digit, k % 2 ? Qt::NoModifier : Qt::KeypadModifier);
+        if (k == 6) {
+            // Enter presses the cursor's digit as a right press by key too.
+            while (cursor->column() != digit + 1)
+                key(cursor->column() < digit + 1 ? Qt::Key_Right : Qt::Key_Left);
+            key(Qt::Key_Return);
+        } else {
+            key(Qt::Key_0 + digit, k % 2 ? Qt::NoModifier : Qt::KeypadModifier);
+        }
         ASSERT_TRUE(o.messages.messages.isEmpty()) << k;
         ASSERT_TRUE(o.d().isFound(digit)) << k;
         EXPECT_EQ(cursor->column(), digit + 1);
+        EXPECT_EQ(cursor->row(), i + 1 < order.size() ? order[i + 1] : 2) << "after row " << k;
     }
-    // The last row offers one digit: the arrows go there and Space presses it.
-    key(Qt::Key_Down);
-    const int last = o.d().digitOf(9);
+    // Row 2 offers one digit: the arrows go there and Space presses it.
+    const int last = o.d().digitOf(1);
     while (cursor->column() != last + 1)
         key(cursor->column() < last + 1 ? Qt::Key_Right : Qt::Key_Left);
     EXPECT_FALSE(IsDoorSolved(19));
     key(Qt::Key_Space);
-    EXPECT_EQ(o.messages.messages, QStringList{kZahlenSolved});
+    EXPECT_TRUE(testing_support::announcedOnce(o.messages, kZahlenSolved));
     EXPECT_TRUE(IsDoorSolved(19));
     EXPECT_FALSE(o.window->isVisible());
+}
+
+// A player who reads the next picture and types its digit decodes it: the
+// digit does not land on the gap it left in the row just found.
+TEST(DecodingWindow, TheNextPicturesDigitTypedAtOnceIsRight)
+{
+    OpenDecoding o;
+    key(Qt::Key_0 + o.d().digitOf(0));
+    key(Qt::Key_0 + o.d().digitOf(1));
+    key(Qt::Key_0 + o.d().digitOf(2));
+    EXPECT_TRUE(o.messages.messages.isEmpty());
+    EXPECT_EQ(o.d().foundCount(), 3);
+    EXPECT_EQ(o.window->cursor()->row(), 4);
+    // A mouse press leaves the cursor where the rules put it: it goes.
+    o.press(o.rightDigit(o.d().digitOf(3)));
+    EXPECT_EQ(o.d().foundCount(), 4);
+    EXPECT_FALSE(o.window->cursor()->isShown());
 }
 
 // The part under the cursor is the digit the row offers, or the row itself
@@ -476,11 +505,15 @@ TEST(DecodingWindow, AScreenReaderHearsTheDigitUnderTheCursor)
     key(Qt::Key_Right);
     EXPECT_EQ(heard(), rowName(2) + QStringLiteral(": 1"));
 
-    // Found in row 2: the row is heard on its digit; the digit is a gap in
-    // row 3, where the row is heard too, and its neighbour is offered.
+    // Found in row 2: the cursor goes on to row 3, where the digit is a gap
+    // and the row is heard; row 2 is heard on its digit too, and in row 3
+    // the digit's neighbour is offered.
     const int digit = o.d().digitOf(1);
     key(Qt::Key_0 + digit);
     ASSERT_TRUE(o.d().isFound(digit));
+    EXPECT_EQ(o.window->cursor()->row(), 3) << "on to the next row by itself";
+    EXPECT_EQ(heard(), rowName(3));
+    key(Qt::Key_Up);
     EXPECT_EQ(heard(), rowName(2));
     key(Qt::Key_Down);
     EXPECT_EQ(heard(), rowName(3));

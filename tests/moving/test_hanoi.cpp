@@ -207,7 +207,7 @@ TEST_F(TowerWindow, TheLeastPlayWinsAndClosesEvenIfItsLastClickIsADoubleClick)
     EXPECT_EQ(window->tower().discCount(4), 7);
 
     QTRY_VERIFY(!messages.messages.isEmpty());
-    EXPECT_EQ(messages.messages, QStringList{kSolved});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, kSolved));
     EXPECT_TRUE(IsDoorSolved(6));
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(label("p2L5"), QStringLiteral("25"));
@@ -227,7 +227,8 @@ TEST_F(TowerWindow, A26MovePlayDoesNotWinUntilAReset)
     EXPECT_EQ(label("p2L5"), QStringLiteral("0"));
     EXPECT_EQ(towerShown(1), "1234567");
     play(leastPlay());
-    QTRY_COMPARE(messages.messages, QStringList{kSolved});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.messages.isEmpty(); }));
+    EXPECT_TRUE(testing_support::announcedOnce(messages, kSolved));
     EXPECT_TRUE(IsDoorSolved(6));
 }
 
@@ -237,7 +238,8 @@ TEST_F(TowerWindow, AFirstMoveAcrossAResetCountsOnce)
     // rest of the least play: 25, a win.
     const std::string least = leastPlay();
     play(least.substr(0, 1) + "R" + least.substr(1));
-    QTRY_COMPARE(messages.messages, QStringList{kSolved});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.messages.isEmpty(); }));
+    EXPECT_TRUE(testing_support::announcedOnce(messages, kSolved));
     EXPECT_EQ(window->tower().moveCount(), 25);
 }
 
@@ -274,7 +276,8 @@ TEST_F(TowerWindow, TheLeastPlayWinsWithTheKeysOnly)
         }
         EXPECT_EQ(label("p2L5"), QString::number(i + 1));
     }
-    QTRY_COMPARE(messages.messages, QStringList{kSolved});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.messages.isEmpty(); }));
+    EXPECT_TRUE(testing_support::announcedOnce(messages, kSolved));
     EXPECT_TRUE(IsDoorSolved(6));
     EXPECT_FALSE(window->isVisible());
 }

@@ -244,6 +244,21 @@ TEST(MovingNames, StoreRoomBoxesOnAPlaceAreReadAsSuch)
     w.close();
 }
 
+// The outline's coverage reads with the verb the count takes.
+TEST(MovingNames, TheOutlineCoverageTakesTheSingularForOneField)
+{
+    const QRect bounds(QPoint(19, 3), QPoint(29, 16));
+    const struct {
+        int covered;
+        const char *verb;
+    } cases[] = {{0, "sind"}, {1, "ist"}, {2, "sind"}, {60, "sind"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(outlineReading(bounds, c.covered, 60),
+                  QStringLiteral("Der Umriss liegt in Spalte 20 bis 30, Zeile 4 bis 17; %1 von 60 Feldern %2 bedeckt.")
+                      .arg(c.covered)
+                      .arg(QLatin1String(c.verb)));
+}
+
 // The pentomino board reads its twelve pieces: where each lies and how much
 // of it is inside the outline; the piece chosen with Tab is the focused part.
 TEST(MovingNames, PentominoesTellTheirPlaceAndTheChosenOneHasTheFocus)
@@ -290,7 +305,7 @@ TEST(MovingNames, PentominoesTellTheirPlaceAndTheChosenOneHasTheFocus)
         QStringLiteral("; %1 von 60 Feldern sind bedeckt.").arg(inside)));
     // U reads the outline row by row, with the P where it now lies.
     ASSERT_NE(w.findChild<QAction *>(QStringLiteral("xu")), nullptr);
-    const QString rows = w.outlineReading();
+    const QString rows = w.outlineByRows();
     EXPECT_TRUE(rows.startsWith(QStringLiteral(
         "Der Umriss, Zeile für Zeile. Zeile 4: Spalte 23 frei, Spalte 25 frei, Spalte 27 frei. Zeile 5: Spalte 23 bis "
         "27 frei.")))

@@ -360,7 +360,7 @@ TEST_F(PentominoWindow, FillingPlayedThroughTheMouseWinsOnlyAfterTheLastRelease)
     release(Qt::LeftButton, to);
     EXPECT_TRUE(puzzle().coversOutline(box->width(), box->height()));
     ASSERT_TRUE(waitForMessage(700));
-    EXPECT_EQ(messages.messages, QStringList{kPentominoSolved});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, kPentominoSolved));
     EXPECT_TRUE(IsDoorSolved(Tpentoform::kDoor));
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->findChild<QTimer *>("Timer1")->isActive());
@@ -516,7 +516,7 @@ TEST_F(PentominoWindow, FillingPlayedWithKeysAloneWins)
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(puzzle().coversOutline(box->width(), box->height()));
     ASSERT_TRUE(waitForMessage(700));
-    EXPECT_EQ(messages.messages, QStringList{kPentominoSolved});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, kPentominoSolved));
     EXPECT_TRUE(IsDoorSolved(Tpentoform::kDoor));
     EXPECT_FALSE(window->isVisible());
 }

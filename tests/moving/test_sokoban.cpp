@@ -383,7 +383,7 @@ TEST_F(SokobanWindow, TheFullSolutionWinsExactlyWithTheLastPush)
     EXPECT_TRUE(window->room().isSolved());
     EXPECT_EQ(window->room().stepsTaken(), int(moves.size()));
     QApplication::processEvents();
-    EXPECT_EQ(messages.messages, QStringList{kSokobanSolved});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, kSokobanSolved));
     EXPECT_TRUE(IsDoorSolved(10));
     EXPECT_FALSE(window->isVisible());
     // The level was loaded again before the window went.

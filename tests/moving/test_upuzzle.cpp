@@ -275,7 +275,7 @@ TEST_F(TileWindow, MessageComesOnceAfterTheLastTileAndThePictureStays)
     drag(48, TilePuzzle::squareOf(47) + QPoint(40, 40));
     QTest::qWait(10);
     EXPECT_TRUE(tiles().isComplete());
-    EXPECT_EQ(messages.messages, QStringList{kTilesSolved});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, kTilesSolved));
     EXPECT_TRUE(IsDoorSolved(TFormpu::kDoor));
     EXPECT_EQ(correct->text(), QStringLiteral("korrekte Teile 48"));
     EXPECT_EQ(moves->text(), QStringLiteral("Züge %1").arg(tiles().moves()));
@@ -308,7 +308,7 @@ TEST_F(TileWindow, InputWaitsBetweenTheCompletingPaintAndTheMessage)
     drag(48, TilePuzzle::squareOf(47) + QPoint(40, 40));
     drag(1, TilePuzzle::squareOf(9) + QPoint(40, 40));
     QTest::qWait(10);
-    EXPECT_EQ(messages.messages, QStringList{kTilesSolved});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, kTilesSolved));
     EXPECT_TRUE(tiles().isComplete());
     // After the message the player may go on.
     drag(1, TilePuzzle::squareOf(9) + QPoint(40, 40));
@@ -334,11 +334,21 @@ TEST_F(TileWindow, KeysAlonePutThePictureTogether)
     }
     QTest::qWait(10);
     ASSERT_GT(drops, 0);
-    EXPECT_EQ(messages.messages, QStringList{kTilesSolved});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, kTilesSolved));
     EXPECT_TRUE(IsDoorSolved(TFormpu::kDoor));
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(showsThePicture());
     EXPECT_EQ(correct->text(), QStringLiteral("korrekte Teile 48"));
+
+    // Confirmed: the cursor's frame is gone, the board shows the picture
+    // alone, as a mouse player sees it.
+    EXPECT_FALSE(window->cursor()->isShown());
+    EXPECT_FALSE(window->cursor()->showsFocusFrame());
+    const QImage seen = testing_support::grab(box);
+    for (int position = 1; position <= 48; ++position) {
+        const QPoint at = TilePuzzle::squareOf(position);
+        EXPECT_EQ(squareDifference(seen, at, picture, at), 0) << "square " << position;
+    }
 
     // Finished: undo and redo take nothing back.
     key(Qt::Key_Z, Qt::ControlModifier);
@@ -395,6 +405,23 @@ TEST_F(TileWindow, SpaceTakesArrowsCarrySpaceDrops)
     if (a == QPoint(2, 2))
         value += QStringLiteral(", richtig");
     EXPECT_EQ(focused->text(QAccessible::Value), value);
+}
+
+TEST_F(TileWindow, ATileCarriedByKeysIgnoresThePassingPointer)
+{
+    const QPoint a = tiles().pieceAt(1);
+    key(Qt::Key_Space);
+    key(Qt::Key_Right);
+    ASSERT_TRUE(tiles().isDragging());
+    const QImage carried = shown();
+    // The pointer passes over the board without a button, far from the cursor.
+    moveTo(TilePuzzle::squareOf(38) + QPoint(40, 40), Qt::NoButton);
+    EXPECT_EQ(shown(), carried);
+    key(Qt::Key_Space);
+    EXPECT_EQ(tiles().pieceAt(2), a) << "dropped on the cursor's square";
+    // A drag with the button held still moves the tile.
+    drag(2, TilePuzzle::squareOf(3) + QPoint(40, 40));
+    EXPECT_EQ(tiles().pieceAt(3), a);
 }
 
 TEST_F(TileWindow, UndoTakesDropsBackWithTheirCountAndRedoMakesThemAgain)

@@ -250,7 +250,7 @@ TEST_F(LoydWindow, AShortestPlayThroughClicksWinsAndCloses)
     ASSERT_EQ(path.back().block, 1);
     click(1, 80, 80);
     EXPECT_EQ(block(1)->pos(), QPoint(248, 168));
-    EXPECT_EQ(messages.messages, QStringList{kLoydSolved});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, kLoydSolved));
     EXPECT_TRUE(IsDoorSolved(15));
     EXPECT_FALSE(window->isVisible());
     // Nothing moves any more, and the verdict comes once.
@@ -283,7 +283,7 @@ TEST_F(LoydWindow, KeysAloneSlideTheBlocksToTheWin)
         ASSERT_EQ(cursorAt(), topLeft(path[i].block)) << "the cursor goes with the block, slide " << i;
     }
     EXPECT_EQ(block(1)->pos(), QPoint(248, 168));
-    EXPECT_EQ(messages.messages, QStringList{kLoydSolved});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, kLoydSolved));
     EXPECT_TRUE(IsDoorSolved(15));
     EXPECT_FALSE(window->isVisible());
 }

@@ -178,7 +178,7 @@ TEST_F(PresentWindow, TheFourteenMovesOfTheListWinWithTheMouse)
         ASSERT_TRUE(messages.messages.isEmpty()) << "won before move " << i + 1;
         slide(moves[3 * i].digitValue(), moves[3 * i + 1].digitValue(), moves[3 * i + 2] == 'r' ? 1 : -1);
     }
-    EXPECT_EQ(messages.messages, QStringList{kVexedSolved});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, kVexedSolved));
     EXPECT_TRUE(IsDoorSolved(1));
     EXPECT_FALSE(window->isVisible());
 }
@@ -193,7 +193,7 @@ TEST_F(PresentWindow, AWinInsideADragEndsTheDrag)
     // lands it next to the other and the win comes inside the move.
     QTest::mousePress(pb1, Qt::LeftButton, {}, centre(7, 7));
     QTest::mouseMove(pb1, centre(8, 6));
-    EXPECT_EQ(messages.messages, QStringList{kVexedSolved});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, kVexedSolved));
     QTest::mouseRelease(pb1, Qt::LeftButton, {}, centre(8, 6));
     EXPECT_EQ(messages.messages.size(), 1);
 }
@@ -207,7 +207,7 @@ TEST_F(PresentWindow, TheFourteenMovesOfTheListWinWithTheKeys)
         keySlide(moves[3 * i].digitValue(), moves[3 * i + 1].digitValue(), moves[3 * i + 2] == 'r' ? 1 : -1);
     }
     EXPECT_EQ(letGoes, 9) << "nine carries end above a present and need a key to let go";
-    EXPECT_EQ(messages.messages, QStringList{kVexedSolved});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, kVexedSolved));
     EXPECT_TRUE(IsDoorSolved(1));
     EXPECT_FALSE(window->isVisible());
 }

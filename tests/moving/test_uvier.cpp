@@ -149,7 +149,7 @@ TEST_F(TiltWindow, TheTwentyTiltsOfTheListWinThroughTheKeyboard)
     key(Qt::Key_Up);
     EXPECT_TRUE(window->board().isSolved());
     QApplication::processEvents();
-    EXPECT_EQ(messages.messages, QStringList{kVierSolved});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, kVierSolved));
     EXPECT_TRUE(IsDoorSolved(9));
     EXPECT_FALSE(window->isVisible());
 }

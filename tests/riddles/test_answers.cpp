@@ -147,11 +147,11 @@ TEST_P(Answers, PlayerTypesAndPressesEnter)
     const QStringList shown = shownEntries(window.get());
 
     if (c.right) {
-        EXPECT_EQ(recorder.messages, QStringList{confirmationOf(c.door)});
+        EXPECT_TRUE(testing_support::announcedOnce(recorder, confirmationOf(c.door)));
         EXPECT_TRUE(IsDoorSolved(c.door));
         EXPECT_FALSE(window->isVisible());
     } else {
-        EXPECT_EQ(recorder.messages, QStringList{kWrong});
+        EXPECT_TRUE(testing_support::announcedOnce(recorder, kWrong));
         EXPECT_FALSE(IsDoorSolved(c.door));
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(shown, c.entries);
@@ -181,7 +181,7 @@ TEST(RiddleWindow, EnterInAnyEntryChecks)
             typeText(QStringLiteral("7"));
             QTest::keyClick(QApplication::focusWidget(), k % 2 ? Qt::Key_Enter : Qt::Key_Return,
                             k % 2 ? Qt::KeypadModifier : Qt::NoModifier);
-            EXPECT_EQ(recorder.messages, QStringList{kWrong}) << "door " << door << " entry " << k;
+            EXPECT_TRUE(testing_support::announcedOnce(recorder, kWrong)) << "door " << door << " entry " << k;
             EXPECT_EQ(shownEntries(window.get()).value(k), QStringLiteral("7")) << "door " << door << " entry " << k;
             QCoreApplication::processEvents(); // the cell's editor closes after the key
             if (auto *table = window->findChild<SwitchTable *>()) {
@@ -201,7 +201,7 @@ TEST(RiddleWindow, EnterOnTheButtonChecksOnce)
         auto *button = window->findChild<QPushButton *>();
         button->setFocus();
         QTest::keyClick(button, Qt::Key_Return);
-        EXPECT_EQ(recorder.messages, QStringList{kWrong}) << "door " << door;
+        EXPECT_TRUE(testing_support::announcedOnce(recorder, kWrong)) << "door " << door;
     }
 }
 

@@ -190,7 +190,7 @@ TEST_F(Schaltung, ClickingTheButtonWhileTypingTakesTheText)
     }
     ASSERT_TRUE(grid->isEditing()); // the last cell still being typed into
     QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
-    EXPECT_EQ(recorder.messages, QStringList{QStringLiteral("Die Aufgabe ist korrekt gelöst!")});
+    EXPECT_TRUE(testing_support::announcedOnce(recorder, QStringLiteral("Die Aufgabe ist korrekt gelöst!")));
     EXPECT_TRUE(IsDoorSolved(18));
     EXPECT_FALSE(window.isVisible());
 }
@@ -204,7 +204,7 @@ TEST_F(Schaltung, AWrongAnswerLeavesHeadersAndEntries)
     recorder.whileOpen = [](const QString &) { QCoreApplication::processEvents(); };
     typeText(QStringLiteral("2"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(recorder.messages, QStringList{kWrong});
+    EXPECT_TRUE(testing_support::announcedOnce(recorder, kWrong));
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(IsDoorSolved(18));
     EXPECT_FALSE(grid->isEditing());

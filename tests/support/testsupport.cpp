@@ -3,22 +3,85 @@
 #include "ui/boardcursor.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace testing_support {
 
-MessageRecorder::MessageRecorder()
+namespace {
+// The confirmation waits until the box has the activation and the loop has
+// gone round this often: what the opening queued (the focus leaving the
+// window, its repaints, the timers those start) has run by then.
+constexpr int kRoundsBeforeConfirming = 10;
+constexpr int kMostRounds = 2000;
+} // namespace
+
+MessageRecorder::MessageRecorder(Box box) : box_(box)
 {
-    previous_ = ui::setMessageHandler([this](const QString &text) {
-        messages << text;
-        if (whileOpen)
-            whileOpen(text);
-    });
+    previous_ = ui::setMessageHandler([this](const QString &text) { record(text); });
 }
 
 MessageRecorder::~MessageRecorder() { ui::setMessageHandler(std::move(previous_)); }
+
+void MessageRecorder::record(const QString &text)
+{
+    messages << text;
+    if (open_ > 0) {
+        // Recorded and failed, but not shown: it would open the next one.
+        ++openedOverAnother;
+        ADD_FAILURE() << "a second message box opened while one was open: \"" << text.toStdString() << '"';
+        return;
+    }
+    ++open_;
+    if (box_ == Box::ReturnsAtOnce) {
+        if (whileOpen)
+            whileOpen(text);
+        --open_;
+        return;
+    }
+    const QPointer<QWidget> wasActive = QApplication::activeWindow();
+    ui::runMessageBox(text, [this, text](QWidget *box) {
+        auto *rounds = new QTimer(box);
+        rounds->setInterval(0);
+        QObject::connect(rounds, &QTimer::timeout, box, [this, text, box, rounds, round = 0]() mutable {
+            if (++round == 1 && whileOpen) {
+                const QPointer<QWidget> alive(box);
+                whileOpen(text);
+                if (!alive)
+                    return;
+            }
+            if (round < kMostRounds && (round < kRoundsBeforeConfirming || !box->isActiveWindow()))
+                return;
+            rounds->stop();
+            // Return, as the player confirms it, to whatever in the box has the focus.
+            QWidget *target = box->focusWidget() ? box->focusWidget() : box;
+            QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+            QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));
+        });
+        rounds->start();
+    });
+    --open_;
+    // The window manager gives the activation back to the window that had
+    // it; here at once, so the test's next key finds its focus.
+    if (wasActive && wasActive->isVisible() && !QApplication::activeWindow()) {
+        wasActive->activateWindow();
+        QApplication::setActiveWindow(wasActive);
+    }
+}
+
+::testing::AssertionResult announcedOnce(const MessageRecorder &recorder, const QString &text)
+{
+    if (recorder.openedOverAnother > 0)
+        return ::testing::AssertionFailure() << recorder.openedOverAnother << " box(es) opened over another";
+    if (recorder.messages != QStringList{text})
+        return ::testing::AssertionFailure()
+               << "messages: \"" << recorder.messages.join(QStringLiteral("\", \"")).toStdString() << '"';
+    return ::testing::AssertionSuccess();
+}
 
 NoPauses::NoPauses()
 {

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace ui {
 class BoardCursor;
@@ -15,18 +16,36 @@ class BoardCursor;
 
 namespace testing_support {
 
-// While alive, message boxes are recorded instead of shown; each recorded
-// message may run a callback (to act while "the box is open").
+// While alive, message boxes are recorded. By default each opens as the
+// program's own box does and runs its event loop, so repaints, focus changes
+// and timers go on under it, until a confirmation queued behind them presses
+// Return in it; `whileOpen` runs inside that loop. A box that opens while
+// another is open is a test failure. `ReturnsAtOnce` records without showing
+// anything, for tests of the seam alone.
 class MessageRecorder {
 public:
-    MessageRecorder();
+    enum class Box { RunsItsLoop, ReturnsAtOnce };
+    explicit MessageRecorder(Box box = Box::RunsItsLoop);
     ~MessageRecorder();
+    MessageRecorder(const MessageRecorder &) = delete;
+    MessageRecorder &operator=(const MessageRecorder &) = delete;
+
     QStringList messages;
     std::function<void(const QString &)> whileOpen;
+    // How many boxes opened while another was still open.
+    int openedOverAnother = 0;
+    bool isOpen() const { return open_ > 0; }
 
 private:
+    void record(const QString &text);
+    Box box_;
+    int open_ = 0;
     ui::MessageHandler previous_;
 };
+
+// The shared check of a verdict: exactly the one message `text` came since
+// the recorder started (or was cleared), and no box opened over another.
+::testing::AssertionResult announcedOnce(const MessageRecorder &recorder, const QString &text);
 
 // While alive, pauses return at once and are summed up.
 class NoPauses {

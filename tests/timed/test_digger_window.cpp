@@ -236,12 +236,12 @@ TEST_F(DiggerWindow, FifthLossShowsTheMessageOnceAndOffersARestart)
     EXPECT_EQ(game().Lives, 0);
     EXPECT_EQ(iconsShown(shot()), 0);
     timeOut();
-    EXPECT_EQ(messages.messages, QStringList{kLost});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, kLost));
     EXPECT_FALSE(Timer1()->isActive());
     EXPECT_EQ(Zurcksetzen1()->text(), "Neustart");
 
     Zurcksetzen1()->trigger();
-    EXPECT_EQ(messages.messages, QStringList{kLost});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, kLost));
     EXPECT_EQ(Zurcksetzen1()->text(), "Zurücksetzen");
     EXPECT_TRUE(Timer1()->isActive());
     EXPECT_EQ(iconsShown(shot()), 4);
@@ -254,7 +254,7 @@ TEST_F(DiggerWindow, ReopeningAfterTheLastLossStartsAfresh)
     for (int run = 1; run <= 4; ++run)
         Zurcksetzen1()->trigger();
     timeOut();
-    EXPECT_EQ(messages.messages, QStringList{kLost});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, kLost));
     window = openWindow();
     EXPECT_EQ(iconsShown(shot()), 4);
     EXPECT_EQ(Zurcksetzen1()->text(), "Zurücksetzen");
@@ -271,7 +271,7 @@ TEST_F(DiggerWindow, RestartDuringTheLastRunReportsItWhenADiamondWasCollected)
     window->test(1, 0);
     EXPECT_EQ(game().DiamondTotal, 1);
     QTest::keyClick(window.get(), Qt::Key_Return);
-    EXPECT_EQ(messages.messages, QStringList{kLost});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, kLost));
     EXPECT_EQ(game().Lives, 4);
     EXPECT_EQ(game().DiamondTotal, 0);
     EXPECT_TRUE(game().world.Running);
@@ -298,7 +298,7 @@ TEST_F(DiggerWindow, GivingUpTheLastRunFreezesItUnderTheMessage)
         EXPECT_EQ(game().world.at(5, 2), kDiamond);
     };
     QTest::keyClick(window.get(), Qt::Key_Return);
-    EXPECT_EQ(messages.messages, QStringList{kLost});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, kLost));
     EXPECT_TRUE(Timer1()->isActive());
     EXPECT_TRUE(game().world.Running);
     EXPECT_EQ(game().Lives, 4);
@@ -314,7 +314,7 @@ TEST_F(DiggerWindow, WinningMarksTheDoorClosesAndCarriesIntoTheNextOpening)
             tickAt(1000 + 55 * i);
     };
     winNow();
-    EXPECT_EQ(messages.messages, QStringList{kWon});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, kWon));
     EXPECT_TRUE(IsDoorSolved(4));
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(game().world.ExitReached);
@@ -529,7 +529,7 @@ TEST_F(DiggerWindow, ScriptedPlayThroughWinsTheBuiltInLevel)
         }
     }
     EXPECT_FALSE(ranOut);
-    EXPECT_EQ(messages.messages, QStringList{kWon});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, kWon));
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(IsDoorSolved(4));
     EXPECT_EQ(g.DiamondsCollected, 16);

@@ -179,7 +179,7 @@ TEST_F(FkreisWindow, ATimeOutRestartsAtPairOneWithTheFullTime)
 
     messages.whileOpen = [this](const QString &) { EXPECT_FALSE(timer->isActive()); };
     tickAt(5'000 + 180'000);
-    EXPECT_EQ(messages.messages, QStringList{kTimeUp});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, kTimeUp));
     EXPECT_EQ(label2->text(), QStringLiteral("0 s"));
     EXPECT_EQ(l8->text(), QStringLiteral("1"));
     EXPECT_EQ(window->test().pairNumber(), 1);
@@ -264,7 +264,7 @@ TEST_F(FkreisWindow, TenFindsWin)
         clickAt(anUnchangedCircle());
         clickAt(changedCircle());
     }
-    EXPECT_EQ(messages.messages, QStringList{kKreisWon});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, kKreisWon));
     EXPECT_TRUE(IsDoorSolved(13));
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(timer->isActive());
@@ -302,7 +302,7 @@ TEST_F(FkreisWindow, TenFindsWithKeysOnly)
         }
         key(pair % 2 ? Qt::Key_Space : Qt::Key_Return);
     }
-    EXPECT_EQ(messages.messages, QStringList{kKreisWon});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, kKreisWon));
     EXPECT_TRUE(IsDoorSolved(13));
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(timer->isActive());

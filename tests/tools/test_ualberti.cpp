@@ -213,7 +213,7 @@ TEST_F(AlbertiWindow, AWrongSayingIsAnswered)
     QTest::keyClicks(memo, QStringLiteral("nurganzklein"));
     EXPECT_TRUE(messages.messages.isEmpty()); // Enter in the field is a line break, not the check
     QTest::mouseClick(check, Qt::LeftButton);
-    EXPECT_EQ(messages.messages, QStringList{QStringLiteral("Das ist keine Weisheit!")});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, QStringLiteral("Das ist keine Weisheit!")));
     EXPECT_FALSE(IsDoorSolved(8));
 }
 
@@ -317,7 +317,7 @@ TEST_F(AlbertiWindow, AScreenReaderTurnsTheRingsPlaceByPlace)
     memo->setFocus();
     QTest::keyClicks(memo, read);
     QTest::mouseClick(check, Qt::LeftButton);
-    EXPECT_EQ(messages.messages, QStringList{QStringLiteral("Weisheit gefunden!")});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, QStringLiteral("Weisheit gefunden!")));
     EXPECT_TRUE(IsDoorSolved(8));
 }
 
@@ -338,7 +338,7 @@ TEST_F(AlbertiWindow, TurnReadTypeAndWin)
     memo->setFocus();
     QTest::keyClicks(memo, QStringLiteral("Auchgrossedingebeginnennurganzklein"));
     QTest::mouseClick(check, Qt::LeftButton);
-    EXPECT_EQ(messages.messages, QStringList{QStringLiteral("Weisheit gefunden!")});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, QStringLiteral("Weisheit gefunden!")));
     EXPECT_TRUE(IsDoorSolved(8));
     EXPECT_FALSE(window->isVisible());
 }
@@ -416,9 +416,37 @@ TEST_F(AlbertiWindow, TurnTypeAndWinWithKeysOnly)
     ASSERT_EQ(QApplication::focusWidget(), check);
     EXPECT_TRUE(messages.messages.isEmpty());
     key(Qt::Key_Return);
-    EXPECT_EQ(messages.messages, QStringList{QStringLiteral("Weisheit gefunden!")});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, QStringLiteral("Weisheit gefunden!")));
     EXPECT_TRUE(IsDoorSolved(8));
     EXPECT_FALSE(window->isVisible());
+}
+
+// Typing at once, while the disk has the focus: the first character takes
+// the focus to the memo and goes into it, the rest follows there. Arrows and
+// Space on the disk stay the disk's, and Ctrl with a letter types nothing.
+TEST_F(AlbertiWindow, TypingOnTheDiskGoesIntoTheMemo)
+{
+    ASSERT_EQ(QApplication::focusWidget(), pb11);
+    key(Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    key(Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), pb11);
+    EXPECT_EQ(outerPlace(), 1);
+    EXPECT_TRUE(memo->toPlainText().isEmpty());
+
+    const QString typed = QStringLiteral("Auch große Dinge!");
+    for (const QChar c : typed)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    EXPECT_EQ(QApplication::focusWidget(), memo);
+    EXPECT_EQ(memo->toPlainText(), typed);
+    EXPECT_EQ(outerPlace(), 1);
+
+    // Back on the disk, a capital typed with Shift goes the same way.
+    pb11->setFocus();
+    QKeyEvent shifted(QEvent::KeyPress, Qt::Key_B, Qt::ShiftModifier, QStringLiteral("B"));
+    QApplication::sendEvent(QApplication::focusWidget(), &shifted);
+    EXPECT_EQ(QApplication::focusWidget(), memo);
+    EXPECT_EQ(memo->toPlainText(), typed + QStringLiteral("B"));
 }
 
 // Enter on the disk presses "Kontrolle", the default button, as before.
@@ -426,7 +454,7 @@ TEST_F(AlbertiWindow, EnterOnTheDiskPressesKontrolle)
 {
     ASSERT_EQ(QApplication::focusWidget(), pb11);
     key(Qt::Key_Return);
-    EXPECT_EQ(messages.messages, QStringList{QStringLiteral("Das ist keine Weisheit!")});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, QStringLiteral("Das ist keine Weisheit!")));
     EXPECT_EQ(outerPlace(), 0);
     EXPECT_EQ(innerPlace(), 0);
 }

@@ -230,7 +230,7 @@ TEST_F(ExternWindow, PunchFritzsCardAndWin)
     click(5, 5);
     EXPECT_EQ(edit1->text(), target);
     QTRY_COMPARE_WITH_TIMEOUT(messages.messages.size(), 1, 2000);
-    EXPECT_EQ(messages.messages, QStringList{QStringLiteral("Die Lochkarte wurde erstellt!")});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, QStringLiteral("Die Lochkarte wurde erstellt!")));
     EXPECT_TRUE(IsDoorSolved(17));
     EXPECT_FALSE(window->isVisible());
 }
@@ -254,7 +254,7 @@ TEST_F(ExternWindow, PunchFritzsCardWithKeysOnly)
     }
     EXPECT_EQ(edit1->text(), target);
     QTRY_COMPARE_WITH_TIMEOUT(messages.messages.size(), 1, 2000);
-    EXPECT_EQ(messages.messages, QStringList{QStringLiteral("Die Lochkarte wurde erstellt!")});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, QStringLiteral("Die Lochkarte wurde erstellt!")));
     EXPECT_TRUE(IsDoorSolved(17));
     EXPECT_FALSE(window->isVisible());
 }

@@ -14,6 +14,9 @@
 #include <QStyleOption>
 #include <QTest>
 #include <QWidget>
+#include <QMessageBox>
+#include <QTimer>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -148,7 +151,7 @@ TEST(Keyboard, DownNowAndPressedSinceTheLastQuery)
 TEST(Seams, MessagesPausesAndClocksCanBeReplaced)
 {
     {
-        testing_support::MessageRecorder messages;
+        testing_support::MessageRecorder messages(testing_support::MessageRecorder::Box::ReturnsAtOnce);
         ui::showMessage("Gratulation!");
         EXPECT_EQ(messages.messages, QStringList{"Gratulation!"});
     }
@@ -219,4 +222,66 @@ TEST(Style, ButtonsOfTheSameColoursShareOneFace)
     first.setStyle(nullptr);
     second.setStyle(nullptr);
     red.setStyle(nullptr);
+}
+
+namespace {
+struct FocusOutCount : QObject {
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        count += e->type() == QEvent::FocusOut;
+        return false;
+    }
+};
+} // namespace
+
+// The tests' message box is the program's own: it takes the activation and
+// runs its event loop, so what goes on under a real box goes on under it,
+// until a Return queued behind all that confirms it.
+TEST(Seams, TheRecordedMessageBoxRunsItsLoopUntilConfirmed)
+{
+    QWidget window;
+    auto *field = new QPushButton(QStringLiteral("x"), &window);
+    testing_support::showAndWait(&window);
+    field->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    testing_support::MessageRecorder messages;
+    bool timerRan = false;
+    FocusOutCount focusOuts;
+    field->installEventFilter(&focusOuts);
+    QString seenText, seenTitle;
+    messages.whileOpen = [&](const QString &) {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seenText = box->text();
+        seenTitle = box->windowTitle();
+    };
+    QTimer::singleShot(0, [&] { timerRan = true; });
+    ui::showMessage(QStringLiteral("Das ist leider falsch!"));
+    EXPECT_TRUE(timerRan) << "a timer runs while the box is open";
+    EXPECT_EQ(focusOuts.count, 1) << "the box takes the focus";
+    EXPECT_EQ(seenText, QStringLiteral("Das ist leider falsch!"));
+    EXPECT_EQ(seenTitle, ui::kApplicationTitle);
+    EXPECT_TRUE(testing_support::announcedOnce(messages, QStringLiteral("Das ist leider falsch!")));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "confirmed and closed";
+    EXPECT_TRUE(field->hasFocus()) << "the focus comes back";
+}
+
+TEST(Seams, ASecondBoxOverAnOpenOneFails)
+{
+    testing_support::MessageRecorder messages;
+    messages.whileOpen = [](const QString &text) {
+        if (text == QStringLiteral("eins"))
+            EXPECT_NONFATAL_FAILURE(ui::showMessage(QStringLiteral("zwei")), "a second message box opened");
+    };
+    ui::showMessage(QStringLiteral("eins"));
+    EXPECT_EQ(messages.messages, (QStringList{QStringLiteral("eins"), QStringLiteral("zwei")}));
+    EXPECT_EQ(messages.openedOverAnother, 1);
+    EXPECT_FALSE(testing_support::announcedOnce(messages, QStringLiteral("eins")));
+    // One after the other is no fault.
+    testing_support::MessageRecorder apart;
+    ui::showMessage(QStringLiteral("eins"));
+    ui::showMessage(QStringLiteral("zwei"));
+    EXPECT_EQ(apart.openedOverAnother, 0);
 }

@@ -330,7 +330,8 @@ TEST(PuzzleWindow, APaintedWinIsDeclaredOnceAndMarkedBeforeTheMessage)
     EXPECT_TRUE(w.inputLocked());
     w.press(); // ... so a press quicker than the verdict changes nothing
     EXPECT_EQ(w.count, 3);
-    QTRY_COMPARE(messages.messages, QStringList{QStringLiteral("Gewonnen")});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.messages.isEmpty(); }));
+    EXPECT_TRUE(testing_support::announcedOnce(messages, QStringLiteral("Gewonnen")));
     EXPECT_TRUE(markedWhileOpen);
     EXPECT_FALSE(w.isVisible());
     w.declareWin(QStringLiteral("Gewonnen"));
@@ -344,7 +345,7 @@ TEST(PuzzleWindow, AWinOfNoDoorMarksNothing)
     testing_support::MessageRecorder messages;
     CountingWindow w;
     w.declareWin(QStringLiteral("Gewonnen"));
-    EXPECT_EQ(messages.messages, QStringList{QStringLiteral("Gewonnen")});
+    EXPECT_TRUE(testing_support::announcedOnce(messages, QStringLiteral("Gewonnen")));
     EXPECT_EQ(std::count(SolvedDoors.begin(), SolvedDoors.end(), 1), 0);
 }
 

@@ -8,6 +8,8 @@ set -u
 program=$1
 shift
 here=$(cd "$(dirname "$0")" && pwd)
+# What reads each door: atspi_read.py, or another script beside it (KNOBEL_ATSPI_READER).
+reader=${KNOBEL_ATSPI_READER:-atspi_read.py}
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${KNOBEL_ATSPI_SESSION:-}" ]; then
     exec env KNOBEL_ATSPI_SESSION=1 dbus-run-session -- "$0" "$program" "$@"
 fi
@@ -45,7 +47,7 @@ for door_and_caption in "$@"; do
     env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
         "$program" >"$tmp/out.log" 2>"$tmp/err.log" &
     pid=$!
-    if ! timeout 60 /usr/bin/python3 "$here/atspi_read.py" "$door" "$caption"; then
+    if ! timeout 60 /usr/bin/python3 "$here/$reader" "$door" "$caption"; then
         status=1
         cat "$tmp/err.log"
     fi

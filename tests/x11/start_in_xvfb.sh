@@ -18,8 +18,20 @@ trap cleanup EXIT
 # Without any display it says so in one line and fails, instead of Qt's abort.
 env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$program" >"$tmp/out.log" 2>"$tmp/err.log"
 rc=$?
-if [ $rc -eq 0 ] || [ "$(wc -l <"$tmp/err.log")" -ne 1 ] || ! grep -q 'X-Anzeige' "$tmp/err.log"; then
+if [ $rc -ne 1 ] || [ "$(wc -l <"$tmp/err.log")" -ne 1 ] || ! grep -q 'X-Anzeige.*DISPLAY ist nicht gesetzt' "$tmp/err.log"; then
     echo "without a display: exit code $rc and"; cat "$tmp/err.log"; exit 1
+fi
+
+# With DISPLAY naming a display no server answers on, one line in the same
+# style that names it, and the same exit code.
+for n in $(seq 4700 4799); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix ||
+        { absent=":$n"; break; }
+done
+env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY="$absent" "$program" >"$tmp/out.log" 2>"$tmp/err.log"
+rc=$?
+if [ $rc -ne 1 ] || [ "$(wc -l <"$tmp/err.log")" -ne 1 ] || ! grep -q "X-Anzeige.*DISPLAY=$absent " "$tmp/err.log"; then
+    echo "with the absent display $absent: exit code $rc and"; cat "$tmp/err.log"; exit 1
 fi
 
 source "$(dirname "$0")/xvfb.sh"
