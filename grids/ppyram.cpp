@@ -1,6 +1,7 @@
 #include "grids/ppyram.h"
 
 #include "app/random.h"
+#include "ui/accessibleparts.h"
 #include "ui/alignedit.h"
 #include "ui/numbers.h"
 #include "ui/pictures.h"
@@ -196,6 +197,15 @@ void Tpyram::newTask()
     for (ui::TAlignEdit *field : ce_)
         if (!field->isReadOnly())
             field->setFocus(Qt::OtherFocusReason);
+    // The given numbers are no stops of Tab: a screen reader hears them with
+    // the task, and after a new task at once.
+    QStringList givens;
+    for (int i = 0; i < NumberPyramid::kCells; ++i)
+        if (pyramid_.isGiven(i))
+            givens << fieldName(i) + QStringLiteral(": ") + pyramid_.text(i);
+    const QString reading = QStringLiteral("Vorgegeben: ") + givens.join(QStringLiteral("; ")) + QLatin1Char('.');
+    ui::tellStory(this, {kStory, reading});
+    ui::announce(this, reading);
     pb1_->paintNow();
 }
 

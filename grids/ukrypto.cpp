@@ -217,6 +217,7 @@ Tform10k::Tform10k() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::
                                               Cryptogram::kUnset, Cryptogram::kUnset);
         selector->setObjectName(QStringLiteral("Lx%1").arg(k + 1));
         selector->setAccessibleName(QStringLiteral("Ziffer für ") + symbol);
+        selector->setUnset(Cryptogram::kUnset, QStringLiteral("keine Ziffer"));
         selector->setBackground(ui::clPanel);
         ui::setWidgetFont(selector, kVerdana, kSelectorFontPixels, ui::fsBold);
         connect(selector, &ui::SpinSelector::changed, this, [this] { Lx1Change(); });

@@ -123,8 +123,8 @@ QList<ui::AccessiblePart> sudokuCellParts(const MathSudoku &sudoku, bool showCan
                 value = QStringLiteral("Kandidaten ") + digits.join(QLatin1Char(' '));
             }
             // Pressed, a cell opens the editor, as when clicked.
-            parts.append({QStringLiteral("Zeile %1, Spalte %2").arg(row + 1).arg(col + 1), value,
-                          g.cellRect(col + 1, row + 1), true});
+            // Named as the quiz names them: "C7" is row C, column 7.
+            parts.append({QChar(u'A' + row) + QString::number(col + 1), value, g.cellRect(col + 1, row + 1), true});
         }
     return parts;
 }
@@ -201,6 +201,7 @@ Tfmathsudoku::Tfmathsudoku()
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setFrameStyle(QFrame::NoFrame);
     Memo1->setAccessibleName(QStringLiteral("Aufgaben"));
+    ui::tellStory(this, MathSudoku::quizLines());
     // Enter belongs to the window's "enter" entry everywhere, also in the
     // quiz text, which would otherwise take it as a line break.
     keepKeysFromWidget(Memo1, {Qt::Key_Return, Qt::Key_Enter});
@@ -301,7 +302,11 @@ void Tfmathsudoku::arrowTo(int dx, int dy)
     cursor_->click();
 }
 
-void Tfmathsudoku::setStatus(const QString &text) { p1p4->setText(text); }
+void Tfmathsudoku::setStatus(const QString &text)
+{
+    p1p4->setText(text);
+    ui::announceStatus(p1p4, text);
+}
 
 void Tfmathsudoku::p1d12Click() { reset(); }
 
@@ -328,11 +333,17 @@ void Tfmathsudoku::pb4MouseDown(const ui::Mouse &m)
         Panel21->move(left, g.origin.y() + SudokuGeometry::kCell * row + kEditorBelowCell - kEditorHeight);
         Panel21->show();
         Panel21->raise();
-        Edit3->setAccessibleName(QStringLiteral("Eingabe für Zeile %1, Spalte %2").arg(row).arg(column));
+        Edit3->setAccessibleName(QStringLiteral("Eingabe für ") + QChar(u'A' + row - 1) + QString::number(column));
         Edit3->setText(sudoku_.cell(column - 1, row - 1));
         Edit3->setFocus(Qt::OtherFocusReason);
         // Typing replaces the offered text, also when the editor already had the focus.
         Edit3->selectAll();
+        // A screen reader hears which cell the editor opened on and what the
+        // cell shows, not the candidates the editor offers behind an empty cell.
+        const ui::AccessiblePart part =
+            sudokuCellParts(sudoku_, CB1->isChecked(), pb4->width(), pb4->height())[(row - 1) * 9 + column - 1];
+        ui::announce(Edit3, Edit3->accessibleName() + QStringLiteral(": ") +
+                                (part.value.isEmpty() ? part.emptyReading : part.value));
     }
     pb4->paintNow();
 }

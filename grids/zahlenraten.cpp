@@ -161,7 +161,7 @@ QList<ui::AccessiblePart> answerRowParts(const DigitDecoding &d)
                 parts.append({rowName + QStringLiteral(": ") + QString::number(j), QString(),
                               QRect(DecodingGeometry::kDigitLeft + DecodingGeometry::kDigitStep * j, row - 20,
                                     DecodingGeometry::kDigitStep, DecodingGeometry::kRowStep),
-                              true});
+                              true, {}, QString()});
     }
     return parts;
 }

@@ -253,4 +253,8 @@ QList<ui::AccessiblePart> Tfhano::pegParts() const
     return parts;
 }
 
-void Tfhano::showCount() { setLabelText(p2L5_, QString::number(tower_.moveCount())); }
+void Tfhano::showCount()
+{
+    setLabelText(p2L5_, QString::number(tower_.moveCount()));
+    ui::announceStatus(p2L5_, QStringLiteral("Züge ") + p2L5_->text());
+}

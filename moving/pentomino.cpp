@@ -160,6 +160,10 @@ Tpentoform::Tpentoform()
     // The hidden menu: Enter resets, Esc does nothing.
     addShortcut(enterKeys(), [this] { D1Click(); })->setObjectName(QStringLiteral("M1"));
     addShortcut({QKeySequence(Qt::Key_Escape)}, [] {})->setObjectName(QStringLiteral("M3"));
+    // U reads the outline row by row to a screen reader: where it is free
+    // and which piece covers it, so that a tiling can be planned by ear.
+    addShortcut({QKeySequence(Qt::Key_U)}, [this] { ui::announce(pb1_, outlineByRows()); })
+        ->setObjectName(QStringLiteral("xu"));
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -434,6 +438,43 @@ QString outlineReading(const QRect &bounds, int covered, int cells)
         .arg(covered)
         .arg(cells)
         .arg(covered == 1 ? QStringLiteral("ist") : QStringLiteral("sind"));
+}
+
+QString Tpentoform::outlineByRows() const
+{
+    const QList<QPoint> outline = puzzle_.outlineCells(pb1_->width(), pb1_->height());
+    const auto coveredBy = [this](const QPoint &cell) {
+        for (int n = PentominoPuzzle::kPieces; n >= 1; --n)
+            if (puzzle_.squares(n).contains(cell))
+                return n;
+        return 0;
+    };
+    const QRect bounds = cellBounds(outline);
+    QStringList rows;
+    for (int row = bounds.top(); row <= bounds.bottom(); ++row) {
+        QStringList runs;
+        int column = bounds.left();
+        while (column <= bounds.right()) {
+            if (!outline.contains(QPoint(column, row))) {
+                ++column;
+                continue;
+            }
+            // A run of outline cells with the same cover: free, or one piece.
+            const int piece = coveredBy(QPoint(column, row));
+            int end = column;
+            while (end + 1 <= bounds.right() && outline.contains(QPoint(end + 1, row)) &&
+                   coveredBy(QPoint(end + 1, row)) == piece)
+                ++end;
+            const QString where = end == column ? QStringLiteral("Spalte %1").arg(column + 1)
+                                                : QStringLiteral("Spalte %1 bis %2").arg(column + 1).arg(end + 1);
+            runs << where + (piece ? QStringLiteral(" Teil %1 (%2)").arg(piece).arg(QLatin1String(kShapeLetters[piece - 1]))
+                                   : QStringLiteral(" frei"));
+            column = end + 1;
+        }
+        if (!runs.isEmpty())
+            rows << QStringLiteral("Zeile %1: ").arg(row + 1) + runs.join(QStringLiteral(", "));
+    }
+    return QStringLiteral("Der Umriss, Zeile für Zeile. ") + rows.join(QStringLiteral(". ")) + QLatin1Char('.');
 }
 
 void Tpentoform::announce()

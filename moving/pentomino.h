@@ -48,6 +48,8 @@ bool outlineCovered(const ui::Canvas &c, const PentominoPuzzle &puzzle);
 class Tpentoform : public ui::PuzzleWindow {
     Q_OBJECT
 public:
+    // The outline row by row, with what covers it, as a screen reader hears it on U.
+    QString outlineByRows() const;
     static constexpr int kDoor = 14;
     Tpentoform();
 

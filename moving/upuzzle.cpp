@@ -191,6 +191,7 @@ void TFormpu::showCounts()
     l10_->adjustSize();
     l2_->setText(kCorrect + QString::number(tiles_.piecesInPlace()));
     l2_->adjustSize();
+    ui::announceStatus(l2_, l2_->text());
     if (tiles_.notePainted(!loading_)) {
         verdictDue_ = true;
         awaitingVerdict_ = true;

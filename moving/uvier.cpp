@@ -1,5 +1,6 @@
 #include "moving/uvier.h"
 
+#include "ui/accessibleparts.h"
 #include "ui/movebinding.h"
 #include "ui/platform.h"
 
@@ -132,6 +133,7 @@ Tfvier::Tfvier() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clPa
     pb1->setObjectName(QStringLiteral("pb1"));
     pb1->setAccessibleName(QStringLiteral("Spielbrett"));
     pb1->onPaint = [this](ui::Canvas &c) { pb1Paint(c); };
+    ui::setAccessibleParts(pb1, QStringLiteral("Spielbrett"), [this] { return boardParts(); });
     winAfterPaint(pb1, [this] { return board_.isSolved(); }, kSolved);
 
     // The context menu: three hidden entries and two visible ones, "l" and "x".
@@ -164,12 +166,21 @@ Tfvier::Tfvier() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clPa
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { PM1->popup(mapToGlobal(at)); });
-    moves_ = new ui::MoveBinding(this, ui::stepsOf(board_), nullptr, [this] { drawNow(); });
+    // A step back or forth is heard as a tilt is.
+    moves_ = new ui::MoveBinding(this, ui::stepsOf(board_), nullptr, [this] {
+        drawNow();
+        heard();
+    });
 
     FormCreate();
 }
 
-void Tfvier::FormCreate() { Button2click(); }
+void Tfvier::FormCreate()
+{
+    Button2click();
+    // The task and where the ball starts are read when the window opens.
+    ui::tellStory(this, kInfoLines + QStringList{ballReading()});
+}
 
 void Tfvier::Button2click()
 {
@@ -177,6 +188,7 @@ void Tfvier::Button2click()
         return;
     board_.reset(ListBox1);
     drawNow();
+    heard();
 }
 
 void Tfvier::l1Click() { tilt(TiltBoard::Direction::Up); }
@@ -194,12 +206,71 @@ void Tfvier::tilt(TiltBoard::Direction d)
         ui::pause(kRollPauseMs);
         return !inputLocked();
     });
+    heard();
 }
 
 void Tfvier::drawNow()
 {
     pb1->paintNow();
     L7->repaint();
+}
+
+void Tfvier::heard()
+{
+    // Where the ball came to rest is heard after every tilt, with the count.
+    ui::announceStatus(L7, kMovesText.arg(board_.moves()));
+    pb1->setAccessibleDescription(ballReading());
+    ui::accessiblePartsChanged(pb1);
+}
+
+QString Tfvier::ballReading() const
+{
+    const auto sides = [this](int column, int row) {
+        const std::pair<TiltBoard::Direction, const char *> ways[] = {{TiltBoard::Direction::Left, "links"},
+                                                                       {TiltBoard::Direction::Right, "rechts"},
+                                                                       {TiltBoard::Direction::Up, "oben"},
+                                                                       {TiltBoard::Direction::Down, "unten"}};
+        QStringList open;
+        for (const auto &[d, name] : ways)
+            if (board_.isOpen(column, row, d))
+                open << QLatin1String(name);
+        return open.isEmpty() ? QStringLiteral("nirgends") : open.join(QStringLiteral(", "));
+    };
+    if (board_.isSolved())
+        return QStringLiteral("Die Kugel liegt auf dem Ziel.");
+    return QStringLiteral("Die Kugel liegt in Zeile %1, Spalte %2, frei nach %3. Das Ziel liegt in Zeile %4, Spalte %5.")
+        .arg(board_.ballRow())
+        .arg(board_.ballColumn())
+        .arg(sides(board_.ballColumn(), board_.ballRow()))
+        .arg(board_.targetRow())
+        .arg(board_.targetColumn());
+}
+
+QList<ui::AccessiblePart> Tfvier::boardParts() const
+{
+    const TiltGeometry g = TiltGeometry::forArea(pb1->width(), pb1->height(), board_.columns(), board_.rows());
+    const std::pair<TiltBoard::Direction, const char *> ways[] = {{TiltBoard::Direction::Left, "links"},
+                                                                   {TiltBoard::Direction::Right, "rechts"},
+                                                                   {TiltBoard::Direction::Up, "oben"},
+                                                                   {TiltBoard::Direction::Down, "unten"}};
+    QList<ui::AccessiblePart> parts;
+    for (int row = 1; row <= board_.rows(); ++row)
+        for (int column = 1; column <= board_.columns(); ++column) {
+            QStringList said;
+            if (column == board_.ballColumn() && row == board_.ballRow())
+                said << QStringLiteral("Kugel");
+            if (column == board_.targetColumn() && row == board_.targetRow())
+                said << QStringLiteral("Ziel");
+            QStringList walls;
+            for (const auto &[d, name] : ways)
+                if (!board_.isOpen(column, row, d))
+                    walls << QLatin1String(name);
+            if (!walls.isEmpty())
+                said << QStringLiteral("Wand ") + walls.join(QStringLiteral(", "));
+            parts.append({QStringLiteral("Zeile %1, Spalte %2").arg(row).arg(column), said.join(QStringLiteral("; ")),
+                          QRect(g.left + g.cell * (column - 1), g.top + g.cell * (row - 1), g.cell, g.cell)});
+        }
+    return parts;
 }
 
 void Tfvier::pb1Paint(ui::Canvas &c)

@@ -11,6 +11,7 @@
 // TiltBoard (uvier_rules.h) holds the rules; paintTiltBoard draws them; Tfvier
 // is the window.
 #include "moving/uvier_rules.h"
+#include "ui/accessibleparts.h"
 #include "ui/window.h"
 
 #include <QStringList>
@@ -53,6 +54,11 @@ private:
     void tilt(TiltBoard::Direction d);
     // Paints the board and the count at once, also inside a rolling tilt.
     void drawNow();
+    // What a screen reader reads: where the ball lies and which ways it may
+    // roll, and the board's cells with the ball, the target and the walls.
+    QString ballReading() const;
+    void heard();
+    QList<ui::AccessiblePart> boardParts() const;
 
     TiltBoard board_;
     QStringList ListBox1;

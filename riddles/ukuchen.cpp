@@ -1,6 +1,7 @@
 #include "riddles/ukuchen.h"
 
 #include "riddles/lenient.h"
+#include "ui/accessibleparts.h"
 
 #include <QLabel>
 
@@ -42,6 +43,7 @@ TForm5::TForm5() : RiddleWindow(kDoor, 748, 395)
 {
     setObjectName(QStringLiteral("Form5"));
     memo("Memo1", QRect(24, 24, 521, 329), kRecipe, true, QStringLiteral("Aufgabe"));
+    ui::tellStory(this, kRecipe);
     pictureBox("Image1", QRect(600, 24, 90, 111), QStringLiteral("KUCHEN"), QStringLiteral("Honigkuchen"));
     for (int k = 0; k < 6; ++k) {
         const QByteArray n = QByteArray::number(k + 1);

@@ -1,6 +1,7 @@
 #include "riddles/unewton.h"
 
 #include "riddles/lenient.h"
+#include "ui/accessibleparts.h"
 
 #include <QLabel>
 
@@ -30,6 +31,7 @@ TForm6::TForm6() : RiddleWindow(kDoor, 719, 207)
     setObjectName(QStringLiteral("Form6"));
     label("Label1", QRect(24, 20, 664, 64), kIntroduction);
     memo("Memo1", QRect(24, 100, 681, 54), {hiddenProgram()}, false, QStringLiteral("Geheimprogramm"));
+    ui::tellStory(this, kIntroduction + QStringList{hiddenProgram()});
     field("Edit1", QRect(96, 168, 65, 24), label("Label2", 24, 172, QStringLiteral("Ergebnis")));
     checkButton("B1", QRect(568, 168, 137, 25), QStringLiteral("Überprüfen"), [this] { B1Click(); });
 }

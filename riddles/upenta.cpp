@@ -1,6 +1,7 @@
 #include "riddles/upenta.h"
 
 #include "riddles/lenient.h"
+#include "ui/accessibleparts.h"
 
 #include <QLabel>
 
@@ -26,6 +27,12 @@ TForm7::TForm7() : RiddleWindow(kDoor, 654, 228)
     pictureBox("Image1", QRect(24, 24, 158, 150), QStringLiteral("PENTAGRAMM"),
                QStringLiteral("Pentagramm mit Diagonalen"));
     label("Label1", QRect(200, 24, 259, 112), kStory);
+    // The figure in words, for a player who cannot see it: which lines are drawn.
+    ui::tellStory(this, kStory + QStringList{QStringLiteral(
+        "Das Bild zeigt einen fünfzackigen Stern, gezeichnet aus fünf Strecken, von denen jede eine Spitze mit "
+        "der übernächsten verbindet. Die Strecken kreuzen sich in fünf inneren Ecken, die ein Fünfeck umschließen. "
+        "Dazu führt von jeder Spitze eine Linie durch die Mitte des Sterns bis zur gegenüberliegenden inneren Ecke; "
+        "diese fünf Linien treffen sich in der Mitte. Weitere Linien gibt es nicht.")});
     QLabel *count = label("Label2", 200, 152, QStringLiteral("Anzahl der Dreiecke"));
     pictureBox("Image2", QRect(488, 24, 138, 150), QStringLiteral("STERN3D"), QStringLiteral("Weihnachtsstern"));
     field("Edit1", QRect(344, 148, 57, 24), count);

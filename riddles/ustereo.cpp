@@ -1,5 +1,7 @@
 #include "riddles/ustereo.h"
 
+#include "ui/accessibleparts.h"
+
 #include <QLabel>
 #include <QLineEdit>
 
@@ -29,6 +31,9 @@ TForm4::TForm4() : RiddleWindow(kDoor, 832, 615)
     setObjectName(QStringLiteral("Form4"));
     pictureBox("Image1", QRect(16, 16, 800, 500), QStringLiteral("WUNSCHBILD"), QStringLiteral("Rauschbild"));
     label("Label2", QRect(16, 532, 619, 32), kStory);
+    ui::tellStory(this, QStringList{QStringLiteral("Diese Tür wird mit den Augen gespielt: Der Wunsch ist in einem "
+                                                   "Stereogramm verborgen, das nur beim Hinsehen erscheint.")} +
+                            kStory);
     field("Edit1", QRect(136, 572, 105, 24), label("Label1", 16, 576, QStringLiteral("Anjas Wunsch")));
     checkButton("B1", QRect(688, 572, 123, 25), QStringLiteral("Kontrolle"), [this] { B1Click(); });
 }

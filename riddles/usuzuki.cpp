@@ -1,6 +1,7 @@
 #include "riddles/usuzuki.h"
 
 #include "riddles/lenient.h"
+#include "ui/accessibleparts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,7 @@ TForm1::TForm1() : RiddleWindow(kDoor, 912, 261)
 {
     setObjectName(QStringLiteral("Form1"));
     label("Label1", QRect(24, 24, 870, 176), kStory);
+    ui::tellStory(this, kStory);
     QLabel *ages = label("Label2", 24, 220, QStringLiteral("Alter der Kinder"));
     // One label for three fields: each is told apart by its child.
     field("Edit1", QRect(144, 216, 48, 24), ages->text() + QStringLiteral(", erstes Kind"));

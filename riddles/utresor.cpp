@@ -1,5 +1,7 @@
 #include "riddles/utresor.h"
 
+#include "ui/accessibleparts.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -34,6 +36,7 @@ TForm9::TForm9() : RiddleWindow(kDoor, 815, 238)
     pictureBox("Image1", QRect(8, 16, 208, 190), QStringLiteral("TRUHE"), QStringLiteral("Schatztruhe"), true, true);
     QPlainTextEdit *story = memo("Memo1", QRect(224, 16, 593, 185), kStory, true, QStringLiteral("Aufgabe"));
     story->setFrameShape(QFrame::NoFrame);
+    ui::tellStory(this, kStory);
     field("Edit1", QRect(344, 196, 177, 24), label("Label1", 296, 200, QStringLiteral("Code")));
     checkButton("Button1", QRect(544, 194, 137, 25), QStringLiteral("Überprüfen"), [this] { Button1Click(); });
 }

@@ -1,6 +1,7 @@
 #include "riddles/uzeichen.h"
 
 #include "riddles/lenient.h"
+#include "ui/accessibleparts.h"
 
 #include <QLabel>
 
@@ -36,6 +37,14 @@ TForm10::TForm10() : RiddleWindow(kDoor, 521, 313)
     setObjectName(QStringLiteral("Form10"));
     label("Label1", QRect(16, 16, 486, 64), kStory);
     pictureBox("Image1", QRect(16, 96, 103, 193), QStringLiteral("HAUSNUMMERN"), QStringLiteral("Hausnummernschilder"));
+    // The plates' numerals as text in their own scripts, from the top down.
+    ui::tellStory(this, kStory + QStringList{QStringLiteral("Die fünf Schilder von oben nach unten: "
+                                        "erstes Schild in arabisch-indischen Ziffern \u0661\u0662\u0667; "
+                                        "zweites Schild in Devanagari-Ziffern \u096A\u0968; "
+                                        "drittes Schild in tamilischen Ziffern \u0BE8\u0BED\u0BEC; "
+                                        "viertes Schild in Maya-Ziffern, senkrecht geschrieben: oben vier Punkte "
+                                        "nebeneinander, darunter eine Muschel; "
+                                        "fünftes Schild in Devanagari-Ziffern \u0967\u0969\u096D.")});
     for (int k = 0; k < 5; ++k) {
         QLabel *hint = label(kHints[k].name, 200, 108 + 40 * k, kHints[k].text);
         field(("Edit" + QByteArray::number(k + 1)).constData(), QRect(132, 104 + 40 * k, 54, 24), hint);

@@ -62,6 +62,8 @@ void paintCirclePatterns(ui::Canvas &c, const ColourCircleTest &test)
 Tfkreis::Tfkreis() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clWhite)
 {
     ui::setWidgetFont(this, QStringLiteral("MS Sans Serif"), 13);
+    ui::tellStory(this, {QStringLiteral("Diese Tür wird mit den Augen gespielt: Die Kreise unterscheiden sich nur "
+                                        "in ihrem Farbton.")});
     const int playHeight = kClientHeight - kInfoHeight;
 
     QWidget *p2 = ui::makePanel(client(), QRect(0, 0, kClientWidth, playHeight), ui::clWhite);
@@ -196,7 +198,7 @@ QList<ui::AccessiblePart> Tfkreis::circleParts() const
     QList<ui::AccessiblePart> parts;
     for (int row = 1; row <= ColourCircleTest::kPatternSize; ++row)
         for (int column = 1; column <= ColourCircleTest::kPatternSize; ++column)
-            parts.append({QStringLiteral("Zeile %1, Spalte %2").arg(row).arg(column), QString(),
+            parts.append({QStringLiteral("Zeile %1, Spalte %2").arg(row).arg(column), QStringLiteral("Kreis"),
                           circleRect(column, row), true});
     return parts;
 }
@@ -211,4 +213,7 @@ void Tfkreis::showValue(QLabel *value, const QLabel *caption, const QString &tex
     value->adjustSize();
     // A screen reader reads the value with its caption: "Runde 2", "Zeit 175 s".
     value->setAccessibleName(text.isEmpty() ? caption->text() : caption->text() + QLatin1Char(' ') + text);
+    // The clock is heard at most every ten seconds, the round at each change.
+    if (!text.isEmpty())
+        ui::announceStatus(value, value->accessibleName(), text.endsWith(kSeconds) ? 10 : 0);
 }

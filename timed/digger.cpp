@@ -1,5 +1,6 @@
 #include "timed/digger.h"
 
+#include "ui/accessibleparts.h"
 #include "ui/arrowkeys.h"
 #include "ui/pictures.h"
 #include "ui/platform.h"
@@ -76,6 +77,21 @@ Tfdigger::Tfdigger() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, kFor
     // The hidden entry "x" / "enter": Enter restarts the run as well.
     x4 = addShortcut(enterKeys(), [this] { stufeein(); });
     x4->setObjectName(QStringLiteral("x4"));
+    // S says what the picture shows around the labyrinth.
+    QAction *status = addShortcut({QKeySequence(Qt::Key_S)}, [this] {
+        const digger::GameState &g = game();
+        QString said = QStringLiteral("Leben %1, gesammelte Diamanten %2 von %3")
+                           .arg(g.Lives)
+                           .arg(g.DiamondsCollected)
+                           .arg(g.DiamondsRequired);
+        if (g.world.Running)
+            said += QStringLiteral(", ") + kTimeText +
+                    digger::remainingTimeText(g.Deadline - ui::clock().monotonicMs());
+        ui::announce(PB1, said);
+    });
+    status->setObjectName(QStringLiteral("xs"));
+    ui::tellStory(this, {QStringLiteral("Diese Tür wird mit den Augen gespielt: ein Labyrinth in Echtzeit. "
+                                        "Die Taste S sagt Leben, Diamanten und Zeit an.")});
 
     P2 = ui::makePanel(client(), QRect(0, 0, kClientWidth, kClientHeight), ui::clWhite);
     P2->setObjectName(QStringLiteral("P2"));

@@ -1,11 +1,15 @@
 #include "ui/accessibleparts.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QHash>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -40,6 +44,61 @@ int focusedPartOf(const QWidget *surface)
 
 class SurfaceInterface;
 
+// The last description of each surface a screen reader was told.
+QHash<const QObject *, QString> &heardDescriptions()
+{
+    static QHash<const QObject *, QString> s;
+    return s;
+}
+
+// A sentence to be spoken: an object of its own inside the control that has
+// the keyboard focus, focused while it is the newest one.
+class SpokenInterface : public QAccessibleInterface {
+public:
+    SpokenInterface(QWidget *control, const QString &text) : control_(control), text_(text) {}
+    bool isValid() const override { return control_ != nullptr; }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override
+    {
+        QAccessibleInterface *p = parent();
+        return p ? p->window() : nullptr;
+    }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return control_ ? QAccessible::queryAccessibleInterface(control_.data()) : nullptr;
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        return control_ ? QRect(control_->mapToGlobal(QPoint(0, 0)), control_->size()) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        s.focusable = true;
+        s.focused = control_ && control_->hasFocus();
+        return s;
+    }
+
+private:
+    QPointer<QWidget> control_;
+    QString text_;
+};
+
+// The newest sentence of each control; the one before it goes when it comes.
+QHash<const QObject *, QAccessible::Id> &spokenIds()
+{
+    static QHash<const QObject *, QAccessible::Id> s;
+    return s;
+}
+
 // One part: it has no object of its own and asks its surface for its data.
 class PartInterface : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
@@ -58,6 +117,8 @@ public:
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
     int index() const { return index_; }
+    // Sentences said with this part when it got the focus (a count, a status).
+    void setNews(const QString &news) { news_ = news; }
 
     void *interface_cast(QAccessible::InterfaceType t) override
     {
@@ -70,6 +131,7 @@ public:
 private:
     SurfaceInterface *surface_;
     int index_;
+    QString news_;
 };
 
 class SurfaceInterface : public QAccessibleWidget {
@@ -113,6 +175,20 @@ public:
                 return int(i);
         return -1;
     }
+    // Hands the part out as a new object: a screen reader takes the focus
+    // given to it for news and reads it, where a changed name or value of
+    // the object it already stands on goes unspoken.
+    QAccessibleInterface *renewed(int index) const
+    {
+        QAccessibleInterface *old = child(index);
+        if (!old)
+            return nullptr;
+        const QAccessible::Id oldId = ids_[std::size_t(index)];
+        ids_[std::size_t(index)] = QAccessible::registerAccessibleInterface(
+            new PartInterface(const_cast<SurfaceInterface *>(this), index));
+        QAccessible::deleteAccessibleInterface(oldId);
+        return QAccessible::accessibleInterface(ids_[std::size_t(index)]);
+    }
     QAccessibleInterface *focusChild() const override
     {
         const int focused = focusedPartOf(widget());
@@ -146,7 +222,10 @@ QString PartInterface::text(QAccessible::Text t) const
     switch (t) {
     case QAccessible::Name: return p.name;
     case QAccessible::Value: return p.value;
-    case QAccessible::Description: return p.value.isEmpty() ? QStringLiteral("leer") : p.value;
+    case QAccessible::Description: {
+        const QString reading = p.value.isEmpty() ? p.emptyReading : p.value;
+        return news_.isEmpty() ? reading : reading.isEmpty() ? news_ : reading + QStringLiteral(". ") + news_;
+    }
     default: return {};
     }
 }
@@ -200,8 +279,12 @@ QAccessible::State PartInterface::state() const
     return s;
 }
 
-QAccessibleInterface *factory(const QString &, QObject *object)
+QAccessibleInterface *factory(const QString &className, QObject *object)
 {
+    // A bevelled panel is a panel: Qt gives a plain QFrame the role of a
+    // frame, which a screen reader takes for a window of its own.
+    if (object && object->isWidgetType() && className == QLatin1String("QFrame") && !specs().contains(object))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Pane);
     if (!object || !object->isWidgetType() || !specs().contains(object))
         return nullptr;
     // Cells make a table, items a list; anything else is a group of parts.
@@ -212,26 +295,184 @@ QAccessibleInterface *factory(const QString &, QObject *object)
     return new SurfaceInterface(static_cast<QWidget *>(object), role);
 }
 
+// What a screen reader is told when the current event is done: the part of
+// a surface that gets the focus anew, and the sentences said meanwhile.
+// Orca skips a focus event that another follows at once, so all that one key
+// brings goes out with one focus: on the part, or on a sentence of its own.
+struct News {
+    QPointer<QWidget> surface;
+    QPointer<QWidget> control;
+    QStringList sentences;
+    bool due = false;
+};
+
+News &news()
+{
+    static News n;
+    return n;
+}
+
+void tellNews()
+{
+    const News n = std::exchange(news(), News{});
+    if (!QAccessible::isActive())
+        return;
+    QString said;
+    for (const QString &sentence : n.sentences) {
+        if (!said.isEmpty())
+            said += said.endsWith(QLatin1Char('.')) || said.endsWith(QLatin1Char('!')) ||
+                            said.endsWith(QLatin1Char('?'))
+                        ? QStringLiteral(" ")
+                        : QStringLiteral(". ");
+        said += sentence;
+    }
+    const int focused = n.surface ? focusedPartOf(n.surface) : -1;
+    auto *iface = focused >= 0 ? dynamic_cast<SurfaceInterface *>(QAccessible::queryAccessibleInterface(n.surface))
+                               : nullptr;
+    if (QAccessibleInterface *part = iface ? iface->child(focused) : nullptr) {
+        static_cast<PartInterface *>(part)->setNews(said);
+        QAccessibleEvent e(part, QAccessible::Focus);
+        QAccessible::updateAccessibility(&e);
+        return;
+    }
+    if (said.isEmpty() || !n.control)
+        return;
+    QWidget *control = n.control;
+    auto *spoken = new SpokenInterface(control, said);
+    const QAccessible::Id id = QAccessible::registerAccessibleInterface(spoken);
+    if (!spokenIds().contains(control))
+        QObject::connect(control, &QObject::destroyed, [](QObject *o) {
+            if (const auto it = spokenIds().find(o); it != spokenIds().end()) {
+                QAccessible::deleteAccessibleInterface(*it);
+                spokenIds().erase(it);
+            }
+        });
+    const auto previous = spokenIds().find(control);
+    if (previous != spokenIds().end())
+        QAccessible::deleteAccessibleInterface(*previous);
+    spokenIds()[control] = id;
+    QAccessibleEvent e(spoken, QAccessible::Focus);
+    QAccessible::updateAccessibility(&e);
+}
+
+void newsDue()
+{
+    if (news().due)
+        return;
+    news().due = true;
+    QTimer::singleShot(0, qApp, &tellNews);
+}
+
 } // namespace
 
-void setAccessibleParts(QWidget *surface, const QString &name, AccessiblePartList parts, QAccessible::Role role)
+void prepareAccessibility()
 {
+    // After the application's own factories: the last one installed is
+    // asked first.
     static const bool installed = [] {
         QAccessible::installFactory(&factory);
         return true;
     }();
     (void)installed;
+}
+
+void setAccessibleParts(QWidget *surface, const QString &name, AccessiblePartList parts, QAccessible::Role role)
+{
+    prepareAccessibility();
     specs().insert(surface, PartsSpec{std::move(parts), role});
     QObject::connect(surface, &QObject::destroyed, [](QObject *o) { specs().remove(o); });
+    // Whatever asked for the surface's interface before (a name given to it
+    // while a screen reader listens) made Qt keep a plain one without the
+    // parts; it goes, and the next question gets the parts.
+    QAccessibleInterface *cached = QAccessible::queryAccessibleInterface(surface);
+    if (cached && !dynamic_cast<SurfaceInterface *>(cached))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
     surface->setAccessibleName(name);
 }
 
 void accessiblePartsChanged(QWidget *surface)
 {
+    if (QAccessible::isActive()) {
+        QAccessibleEvent e(surface, QAccessible::VisibleDataChanged);
+        QAccessible::updateAccessibility(&e);
+    }
+    // The part under the cursor is read again at once, with what it shows
+    // now (only while a screen reader listens: no one else needs the new
+    // object).
+    const int focused = focusedPartOf(surface);
+    if (focused >= 0 && QAccessible::isActive()) {
+        auto *iface = dynamic_cast<SurfaceInterface *>(QAccessible::queryAccessibleInterface(surface));
+        if (iface && iface->renewed(focused)) {
+            news().surface = surface;
+            newsDue();
+        }
+    }
+    // What the surface says about itself as a whole (where the player stands,
+    // what lies around) is heard when it changes.
     if (!QAccessible::isActive())
         return;
-    QAccessibleEvent e(surface, QAccessible::VisibleDataChanged);
-    QAccessible::updateAccessibility(&e);
+    const QString description = surface->accessibleDescription();
+    if (!heardDescriptions().contains(surface))
+        QObject::connect(surface, &QObject::destroyed, [](QObject *o) { heardDescriptions().remove(o); });
+    QString &heard = heardDescriptions()[surface];
+    if (description != heard) {
+        heard = description;
+        if (!description.isEmpty())
+            announce(surface, description);
+    }
+}
+
+void announce(QWidget *context, const QString &text)
+{
+    if (!QAccessible::isActive() || !context || text.isEmpty() || !context->isVisible() ||
+        !context->isActiveWindow())
+        return;
+    QWidget *control = QApplication::focusWidget();
+    if (!control || control->window() != context->window())
+        control = context;
+    news().control = control;
+    news().sentences << text;
+    newsDue();
+}
+
+void announceStatus(QWidget *line, const QString &text, int minimumSeconds)
+{
+    struct Said {
+        QString text;
+        QElapsedTimer since;
+    };
+    static QHash<const QObject *, Said> said;
+    if (!QAccessible::isActive() || !line)
+        return;
+    if (!said.contains(line))
+        QObject::connect(line, &QObject::destroyed, [](QObject *o) { said.remove(o); });
+    Said &last = said[line];
+    // A line emptied says nothing, but the same text again is news.
+    if (text.isEmpty()) {
+        last.text.clear();
+        return;
+    }
+    if (text == last.text ||
+        (minimumSeconds > 0 && last.since.isValid() && last.since.elapsed() < minimumSeconds * 1000))
+        return;
+    last.text = text;
+    last.since.start();
+    announce(line, text);
+}
+
+void tellStory(QWidget *window, const QStringList &lines)
+{
+    // A word broken at a hyphen at the end of a line is joined again.
+    QString said;
+    for (const QString &line : lines) {
+        const QString text = line.trimmed();
+        if (text.isEmpty())
+            continue;
+        if (!said.isEmpty() && !said.endsWith(QLatin1Char('-')))
+            said += QLatin1Char(' ');
+        said += text;
+    }
+    window->window()->setAccessibleDescription(said);
 }
 
 void setAccessibleFocusPart(QWidget *surface, std::function<int()> focusedPart)
@@ -244,13 +485,15 @@ void accessibleFocusChanged(QWidget *surface)
 {
     if (!QAccessible::isActive())
         return;
+    // A new object each time: the cursor may move within one part (a row of
+    // the punch card's column), and a screen reader reads the focus on an
+    // object once.
     const int focused = focusedPartOf(surface);
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(surface);
-    QAccessibleInterface *part = iface && focused >= 0 ? iface->child(focused) : nullptr;
-    if (!part)
-        return;
-    QAccessibleEvent e(part, QAccessible::Focus);
-    QAccessible::updateAccessibility(&e);
+    auto *iface = dynamic_cast<SurfaceInterface *>(QAccessible::queryAccessibleInterface(surface));
+    if (iface && focused >= 0 && iface->renewed(focused)) {
+        news().surface = surface;
+        newsDue();
+    }
 }
 
 } // namespace ui

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFocusFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,10 +16,11 @@
 
 namespace ui {
 
-// Drawn over the board, never in its way: mouse events pass through it.
-class CursorOverlay : public QWidget {
+// Drawn over the board, never in its way: mouse events pass through it. As a
+// focus frame it is no child a screen reader lists: the board's parts are.
+class CursorOverlay : public QFocusFrame {
 public:
-    CursorOverlay(QWidget *board, BoardCursor *cursor) : QWidget(board), cursor_(cursor)
+    CursorOverlay(QWidget *board, BoardCursor *cursor) : QFocusFrame(board), cursor_(cursor)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);

@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include "ui/accessibleparts.h"
 #include "ui/fonts.h"
 
 #include <QCheckBox>
@@ -175,6 +176,10 @@ Memo *makeInfoMemo(QWidget *panel, const QRect &geometry, const QStringList &lin
     grey.setColor(QPalette::Base, toQColor(clPanel));
     memo->setPalette(grey);
     memo->setAccessibleName(QStringLiteral("Aufgabe"));
+    // A screen reader does not read a memo by itself: the task is the
+    // window's story, read when it opens, unless the window tells another.
+    if (panel->window()->accessibleDescription().isEmpty())
+        tellStory(panel->window(), lines);
     return memo;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/doortable.h"
 #include "app/uergebnis.h"
+#include "ui/accessibleparts.h"
 #include "ui/controls.h"
 #include "ui/help.h"
 #include "ui/paintbox.h"
@@ -30,6 +31,7 @@ PuzzleWindow::PuzzleWindow(const QString &caption, int clientWidth, int clientHe
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       client_(new QWidget(this)), clientSize_(clientWidth, clientHeight)
 {
+    prepareAccessibility();
     setWindowTitle(caption);
     setWindowModality(Qt::ApplicationModal);
     setSizeGripEnabled(false);

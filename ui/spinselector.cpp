@@ -26,9 +26,16 @@ public:
         return t == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface *>(this)
                                                 : QAccessibleWidget::interface_cast(t);
     }
+    // A value that stands for none ("keine Ziffer") is said as such: with
+    // the name, and as the value's text.
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Value ? selector()->text() : QAccessibleWidget::text(t);
+        const QString none = selector()->isUnset() ? selector()->unsetText() : QString();
+        if (t == QAccessible::Value)
+            return none.isEmpty() ? selector()->text() : none;
+        if (t == QAccessible::Name && !none.isEmpty())
+            return QAccessibleWidget::text(t) + QStringLiteral(", ") + none;
+        return QAccessibleWidget::text(t);
     }
     QVariant currentValue() const override { return selector()->value(); }
     void setCurrentValue(const QVariant &v) override { selector()->setValue(v.toInt()); }
@@ -79,6 +86,10 @@ void SpinSelector::setValue(int value)
     if (QAccessible::isActive()) {
         QAccessibleValueChangeEvent e(this, value_);
         QAccessible::updateAccessibility(&e);
+        if (!unsetText_.isEmpty()) {
+            QAccessibleEvent named(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&named);
+        }
     }
     // The handler may open a message box; a repeat that comes due meanwhile stops.
     inChange_ = true;

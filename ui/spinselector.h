@@ -28,6 +28,14 @@ public:
     int maximum() const { return maximum_; }
     QString text() const;
     void setBackground(TColor color);
+    // A value that means "none set" and what a screen reader says for it.
+    void setUnset(int value, const QString &spoken)
+    {
+        unsetValue_ = value;
+        unsetText_ = spoken;
+    }
+    bool isUnset() const { return !unsetText_.isEmpty() && value_ == unsetValue_; }
+    QString unsetText() const { return unsetText_; }
 
     // The two arrow buttons, stacked at the right edge.
     QRect upButton() const;
@@ -60,6 +68,8 @@ private:
     int minimum_;
     int maximum_;
     int value_;
+    int unsetValue_ = -1;
+    QString unsetText_;
     int pressedStep_ = 0; // +1 or -1 while an arrow button is held
     bool inChange_ = false;
     QTimer repeat_;

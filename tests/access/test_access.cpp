@@ -159,10 +159,43 @@ TEST(Access, PressingPartsPlaysTheBoards)
         // Door 7: a pressed cell opens the editor for that cell.
         std::unique_ptr<QDialog> w(createDoorWindow(7));
         testing_support::showAndWait(w.get());
-        press(partNamed(w.get(), QStringLiteral("Sudoku"), QStringLiteral("Zeile 3, Spalte 7")));
+        press(partNamed(w.get(), QStringLiteral("Sudoku"), QStringLiteral("C7")));
         auto *editor = w->findChild<QLineEdit *>(QStringLiteral("Edit3"));
         ASSERT_NE(editor, nullptr);
         EXPECT_TRUE(editor->isVisible());
-        EXPECT_EQ(editor->accessibleName(), QStringLiteral("Eingabe für Zeile 3, Spalte 7"));
+        EXPECT_EQ(editor->accessibleName(), QStringLiteral("Eingabe für C7"));
+    }
+}
+
+// What a screen reader reads when a door opens: its story or task (a memo's
+// text is not read by itself), and for the doors played by sight, that they
+// are; pictures in words, never with the answer.
+TEST(Access, EveryDoorTellsItsStoryWhenItOpens)
+{
+    struct Case {
+        int door;
+        const char *begins;   // how the window's description begins
+        const char *withheld; // what it must not say (the answer), or nullptr
+    };
+    const Case cases[] = {
+        {1, "Das neue Geschenke-Transportsystem", nullptr},
+        {3, "Für den Weihnachtsfeiertag", "500"},
+        {4, "Diese Tür wird mit den Augen gespielt: ein Labyrinth in Echtzeit. Die Taste S", nullptr},
+        {5, "Der Weihnachtsmann hat 3 Enkel.", nullptr},
+        {7, "Aufgaben A1 : maximale Augenzahl", nullptr},
+        {9, "Die rote Weihnachtsbaum-Kugel", nullptr},
+        {11, "Programmier-Wichtel Codiana", nullptr},
+        {13, "Diese Tür wird mit den Augen gespielt:", nullptr},
+        {16, "Wichtel Max bastelt Weihnachtssterne.", "100"},
+        {20, "Der Weihnachtsmann liefert", "127"},
+        {22, "Diese Tür wird mit den Augen gespielt:", nullptr},
+        {23, "Die teuersten Geschenke", "431726859"},
+    };
+    for (const Case &c : cases) {
+        std::unique_ptr<QDialog> w(createDoorWindow(c.door));
+        const QString story = w->accessibleDescription();
+        EXPECT_TRUE(story.startsWith(QString::fromUtf8(c.begins))) << c.door << ": " << story.left(120).toStdString();
+        if (c.withheld)
+            EXPECT_FALSE(story.contains(QString::fromUtf8(c.withheld))) << c.door;
     }
 }

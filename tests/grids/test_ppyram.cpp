@@ -421,6 +421,22 @@ TEST(PyramidWindow, AScreenReaderNamesEveryFieldByItsRowAndPlace)
     EXPECT_EQ(nameOf(o.window->findChild<QPushButton *>("D1")), QStringLiteral("Neue Aufgabe"));
 }
 
+// The given numbers, which Tab passes by, are part of the window's story.
+TEST(PyramidWindow, TheStoryTellsTheGivenNumbers)
+{
+    OpenPyramid o;
+    QStringList givens;
+    for (int i = 0; i < 21; ++i)
+        if (o.window->pyramid().isGiven(i))
+            givens << accessible_reading::nameOf(field(o.window.get(), i)) + QStringLiteral(": ") +
+                          field(o.window.get(), i)->text();
+    ASSERT_FALSE(givens.isEmpty());
+    EXPECT_TRUE(o.window->accessibleDescription().startsWith(QStringLiteral("Die Weihnachtsmannhelfer")));
+    EXPECT_TRUE(o.window->accessibleDescription().endsWith(QStringLiteral(" Vorgegeben: ") +
+                                                           givens.join(QStringLiteral("; ")) + QLatin1Char('.')))
+        << o.window->accessibleDescription().toStdString();
+}
+
 TEST(PyramidWindow, ShownFieldsAreNavyAndReadOnlyTheOthersTakeTabAndFocus)
 {
     OpenPyramid o;

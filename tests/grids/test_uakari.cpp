@@ -277,7 +277,9 @@ TEST_F(LampWindow, TheKeyboardAlonePlacesEveryLampAndWins)
         key(i % 2 ? Qt::Key_Return : Qt::Key_Space);
         if (i + 1 < lamps.size()) {
             EXPECT_TRUE(w->board().hasLamp(at.x(), at.y())) << at.x() << "," << at.y();
-            EXPECT_EQ(focused->text(QAccessible::Value), QStringLiteral("Lampe"));
+            // The changed cell is handed out anew, so that it is read at once.
+            ASSERT_NE(board->focusChild(), nullptr);
+            EXPECT_EQ(board->focusChild()->text(QAccessible::Value), QStringLiteral("Lampe"));
             ASSERT_TRUE(messages.messages.isEmpty());
         }
     }

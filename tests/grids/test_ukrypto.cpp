@@ -313,7 +313,8 @@ TEST(CryptogramWindow, EverySelectorIsNamedAfterItsSymbol)
     OpenCryptogram o;
     for (int k = 0; k < 10; ++k) {
         const QString symbol = QString::fromLatin1(kSymbols[k]);
-        EXPECT_EQ(nameOf(o.selector(k)), QStringLiteral("Ziffer für ") + symbol) << k;
+        // Unset at the opening, a selector says so.
+        EXPECT_EQ(nameOf(o.selector(k)), QStringLiteral("Ziffer für ") + symbol + QStringLiteral(", keine Ziffer")) << k;
         EXPECT_EQ(nameOf(o.window->findChild<ui::PictureBox *>(QStringLiteral("I%1").arg(k))), symbol) << k;
     }
     EXPECT_EQ(nameOf(o.window->findChild<ui::PaintBox *>("PB1")), QStringLiteral("Kryptogramm"));

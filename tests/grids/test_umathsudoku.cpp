@@ -515,7 +515,7 @@ TEST_F(MathSudokuWindow, LeftAndRightMoveTheCaretInsideAnEntry)
     // The cell whose editor is open, by the editor's name.
     auto editing = [this](int column, int row) {
         return Panel21->isVisible() &&
-               Edit3->accessibleName() == QStringLiteral("Eingabe für Zeile %1, Spalte %2").arg(row).arg(column);
+               Edit3->accessibleName() == QStringLiteral("Eingabe für ") + QChar(u'A' + row - 1) + QString::number(column);
     };
     press(cellCentre(5, 5));
     QTest::keyClicks(Edit3, QStringLiteral("134"));
@@ -651,7 +651,7 @@ TEST_F(MathSudokuWindow, AScreenReaderReadsTheCellsRowByRow)
     for (int row = 1; row <= 9; ++row)
         for (int column = 1; column <= 9; ++column) {
             const ReadPart &p = parts[9 * (row - 1) + (column - 1)];
-            EXPECT_EQ(p.name, QStringLiteral("Zeile %1, Spalte %2").arg(row).arg(column));
+            EXPECT_EQ(p.name, QChar(u'A' + row - 1) + QString::number(column));
             // Every cell of a fresh board holds all nine candidates, hidden: it shows no digit.
             EXPECT_EQ(p.value, QString()) << p.name.toStdString();
             EXPECT_EQ(p.rect, QRect(77 + 48 * (column - 1), 41 + 48 * (row - 1), 48, 48)) << p.name.toStdString();
@@ -662,10 +662,10 @@ TEST_F(MathSudokuWindow, AScreenReaderReadsTheCellsRowByRow)
         const char *part;
     };
     const Case cases[] = {
-        {cellCentre(1, 1), "Zeile 1, Spalte 1"},
-        {cellCentre(7, 3), "Zeile 3, Spalte 7"},
-        {cellCentre(9, 9), "Zeile 9, Spalte 9"},
-        {QPoint(77 + 48 * 4, 41 + 48 * 2 + 47), "Zeile 3, Spalte 5"},
+        {cellCentre(1, 1), "A1"},
+        {cellCentre(7, 3), "C7"},
+        {cellCentre(9, 9), "I9"},
+        {QPoint(77 + 48 * 4, 41 + 48 * 2 + 47), "C5"},
         {QPoint(76, 60), ""},
         {QPoint(300, 41 + 432 + 5), ""},
     };
@@ -677,14 +677,14 @@ TEST_F(MathSudokuWindow, ACellReadsTheDigitTypedIntoIt)
 {
     using namespace accessible_reading;
     press(cellCentre(7, 3));
-    EXPECT_EQ(nameOf(Edit3), QStringLiteral("Eingabe für Zeile 3, Spalte 7"));
+    EXPECT_EQ(nameOf(Edit3), QStringLiteral("Eingabe für C7"));
     QTest::keyClicks(Edit3, QStringLiteral("4"));
     QTest::keyClick(Edit3, Qt::Key_Return);
     enter("A2", QStringLiteral("318"));
 
     QList<ReadPart> parts = partsOf(pb4);
     ASSERT_EQ(parts.size(), 81);
-    EXPECT_EQ(parts[9 * 2 + 6].name, QStringLiteral("Zeile 3, Spalte 7"));
+    EXPECT_EQ(parts[9 * 2 + 6].name, QStringLiteral("C7"));
     EXPECT_EQ(parts[9 * 2 + 6].value, QStringLiteral("4"));
     EXPECT_EQ(parts[1].value, QString()); // candidates, not shown
     for (int i = 0; i < 81; ++i)

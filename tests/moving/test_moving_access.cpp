@@ -14,6 +14,7 @@
 #include "testsupport.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -302,5 +303,13 @@ TEST(MovingNames, PentominoesTellTheirPlaceAndTheChosenOneHasTheFocus)
               QStringLiteral("Spalte 20 bis 21, Zeile 10 bis 12, %1 von 5 Feldern im Umriss").arg(inside));
     EXPECT_TRUE(accessibleText(board, QAccessible::Description).endsWith(
         QStringLiteral("; %1 von 60 Feldern sind bedeckt.").arg(inside)));
+    // U reads the outline row by row, with the P where it now lies.
+    ASSERT_NE(w.findChild<QAction *>(QStringLiteral("xu")), nullptr);
+    const QString rows = w.outlineByRows();
+    EXPECT_TRUE(rows.startsWith(QStringLiteral(
+        "Der Umriss, Zeile für Zeile. Zeile 4: Spalte 23 frei, Spalte 25 frei, Spalte 27 frei. Zeile 5: Spalte 23 bis "
+        "27 frei.")))
+        << rows.toStdString();
+    EXPECT_EQ(rows.count(QStringLiteral("Teil 2 (P)")), 2) << rows.toStdString();
     w.close();
 }

@@ -6,6 +6,7 @@
 #include "keys.h"
 #include "testsupport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -205,3 +206,29 @@ TEST_F(TiltWindow, NoUndoAfterTheWin)
 }
 
 } // namespace
+
+// A screen reader reads the board cell by cell (the ball, the target, the
+// walls) and the board's description says where the ball lies after a tilt.
+TEST_F(TiltWindow, TheBoardIsReadCellByCellAndTheBallAfterEveryTilt)
+{
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(pb1);
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->childCount(), 81);
+    struct Case {
+        int column, row;
+        const char *value;
+    };
+    for (const Case &c : {Case{6, 4, "Kugel; Wand links, unten"}, Case{4, 6, "Ziel; Wand rechts, oben"}, Case{1, 1, "Wand links, oben, unten"},
+                          Case{5, 5, ""}}) {
+        QAccessibleInterface *cell = board->child((c.row - 1) * 9 + c.column - 1);
+        EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("Zeile %1, Spalte %2").arg(c.row).arg(c.column));
+        EXPECT_EQ(cell->text(QAccessible::Value), QString::fromUtf8(c.value)) << c.column << "," << c.row;
+        EXPECT_EQ(cell->rect().center(), pb1->mapToGlobal(cellCentre(c.column, c.row)));
+    }
+    EXPECT_TRUE(pb1->accessibleDescription().startsWith(QStringLiteral("Die Kugel liegt in Zeile 4, Spalte 6,")));
+    key(Qt::Key_Right);
+    EXPECT_EQ(pb1->accessibleDescription(),
+              QStringLiteral("Die Kugel liegt in Zeile 4, Spalte 9, frei nach links, oben. Das Ziel liegt in Zeile 6, "
+                             "Spalte 4."));
+    EXPECT_EQ(board->child(3 * 9 + 8)->text(QAccessible::Value), QStringLiteral("Kugel; Wand rechts, unten"));
+}

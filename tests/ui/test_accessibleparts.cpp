@@ -2,6 +2,8 @@
 #include "ui/accessibleparts.h"
 
 #include <QAccessible>
+#include <QFrame>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -110,4 +112,43 @@ TEST(AccessibleParts, APressablePartIsClickedInItsMiddle)
     button->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(surface.presses, QList<QPoint>{QPoint(30, 5)});
     EXPECT_EQ(surface.releases, QList<QPoint>{QPoint(30, 5)});
+}
+
+TEST(AccessibleParts, AnInterfaceMadeBeforeThePartsDoesNotHideThem)
+{
+    // With a screen reader listening, a name makes Qt make and keep the
+    // widget's plain interface at once (here asked for by the test); the
+    // parts given after it still show.
+    auto surface = std::make_unique<QWidget>();
+    surface->setAccessibleName(QStringLiteral("Lager"));
+    ASSERT_NE(QAccessible::queryAccessibleInterface(surface.get()), nullptr);
+    ui::setAccessibleParts(surface.get(), QStringLiteral("Lager"), [] {
+        return QList<ui::AccessiblePart>{{QStringLiteral("Feld 1"), QString(), QRect(0, 0, 10, 10)},
+                                         {QStringLiteral("Feld 2"), QString(), QRect(10, 0, 10, 10)}};
+    });
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(surface.get());
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Table);
+    ASSERT_EQ(iface->childCount(), 2);
+    EXPECT_EQ(iface->child(1)->text(QAccessible::Name), QStringLiteral("Feld 2"));
+}
+
+TEST(AccessibleParts, ABevelledPanelIsAPanelNotAFrame)
+{
+    ui::prepareAccessibility();
+    QFrame panel;
+    panel.setFrameStyle(QFrame::Panel | QFrame::Raised);
+    QLabel label(QStringLiteral("Status"));
+    ASSERT_NE(QAccessible::queryAccessibleInterface(&panel), nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&panel)->role(), QAccessible::Pane);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&label)->role(), QAccessible::StaticText) << "a label stays one";
+}
+
+TEST(AccessibleParts, AWindowsStoryIsItsDescriptionInOneLine)
+{
+    QWidget window;
+    auto *memo = new QWidget(&window);
+    ui::tellStory(memo, {QStringLiteral("Das neue Geschenke-"), QStringLiteral("Transportsystem "), QString(),
+                         QStringLiteral("  des Weihnachtsmanns.")});
+    EXPECT_EQ(window.accessibleDescription(), QStringLiteral("Das neue Geschenke-Transportsystem des Weihnachtsmanns."));
 }

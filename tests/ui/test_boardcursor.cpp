@@ -286,3 +286,15 @@ TEST(BoardCursor, TheCursorsCellIsTheFocusedAccessiblePart)
     EXPECT_FALSE(board->child(0)->state().focused);
     EXPECT_TRUE(board->child(0)->state().focusable);
 }
+
+TEST(BoardCursor, TheOverlayIsNoAccessibleChildOfTheBoard)
+{
+    // A board without parts lists its own child widgets: the cursor's
+    // overlay is not one of them.
+    ui::PuzzleWindow window(QStringLiteral("Brett"), 120, 100, ui::clWhite);
+    auto *box = new ui::PaintBox(window.client(), QRect(0, 0, 100, 80));
+    new ui::BoardCursor(box, 4, 3, &Board::cell);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->childCount(), 0);
+}

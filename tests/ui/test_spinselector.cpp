@@ -243,3 +243,18 @@ TEST(SpinSelector, ScreenReaderHearsASpinBoxWithItsShownValue)
     v->setCurrentValue(99);
     EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("A"));
 }
+
+TEST(SpinSelector, AValueThatMeansNoneIsSaidAsNone)
+{
+    SpinHost h(10);
+    h.spin->setAccessibleName(QStringLiteral("Ziffer für Ring"));
+    h.spin->setUnset(10, QStringLiteral("keine Ziffer"));
+    h.spin->setValue(10);
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(h.spin);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Ziffer für Ring, keine Ziffer"));
+    EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("keine Ziffer"));
+    EXPECT_EQ(h.spin->text(), QStringLiteral("A")) << "what is shown stays";
+    h.spin->setValue(4);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Ziffer für Ring"));
+    EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("4"));
+}

@@ -61,6 +61,39 @@ def window_of(app, title):
     return None
 
 
+# The boards a player reads part by part: for each door, the name of each
+# painted surface and at least how many named parts AT-SPI must find in it.
+BOARDS = {
+    1: [("Lager", 40)],
+    2: [("Geschenkelager", 100)],
+    6: [("Türme", 4)],
+    7: [("Sudoku", 81)],
+    8: [("Verschlüsselungsscheibe", 24)],
+    9: [("Spielbrett", 81)],
+    10: [("Lager", 20)],
+    13: [("Kreismuster", 36)],
+    14: [("Spielfeld", 12)],
+    15: [("Spielfeld", 20)],
+    17: [("Lochkarte", 80)],
+    19: [("Gleichungen", 10), ("Lösung", 10)],
+    21: [("Kryptogramm", 6)],
+    24: [("Puzzlebild", 48)],
+}
+
+
+def check_boards(door, tree, failures):
+    for name, least in BOARDS.get(door, []):
+        boards = [acc for acc, _ in tree if acc.name == name and acc.getRoleName() in ("table", "list", "panel")]
+        if not boards:
+            failures.append(f"door {door}: no board {name!r} reaches AT-SPI")
+            continue
+        parts = [boards[0].getChildAtIndex(i) for i in range(boards[0].childCount)]
+        named = [p for p in parts if p is not None and p.name.strip()]
+        if len(named) < least or len(named) != len(parts):
+            failures.append(f"door {door}: the board {name!r} shows {len(named)} named parts of {len(parts)}, "
+                            f"at least {least} wanted")
+
+
 # Doors played with keys only once open: the keys, one xdotool key name each,
 # and the name of the part the screen reader must then find focused.
 KEY_PLAY = {
@@ -148,13 +181,14 @@ def main():
         failures.append(f"a {role} without a name: " + describe(acc, 0))
     names = [acc.name for acc, _ in tree]
     if door == 7:
-        cells = [n for n in names if re.fullmatch(r"Zeile [1-9], Spalte [1-9]", n)]
+        cells = [n for n in names if re.fullmatch(r"[A-I][1-9]", n)]
         if len(set(cells)) != 81:
             failures.append(f"the sudoku shows {len(set(cells))} of its 81 cells")
     if door == 17:
         columns = [n for n in names if re.fullmatch(r"Spalte ([1-9]|[1-7][0-9]|80)", n)]
         if len(set(columns)) != 80:
             failures.append(f"the punch card shows {len(set(columns))} of its 80 columns")
+    check_boards(door, tree, failures)
     if door in KEY_PLAY and not failures:
         play_with_keys(window, door, failures)
     if failures:

@@ -1,0 +1,178 @@
+#!/usr/bin/python3
+"""Plays doors of the running calendar by keys while Orca listens, and checks
+what Orca speaks, read from its debug log as it is written.
+
+Usage: orca_play.py ORCA_LOG PROGRAM DOOR...   (exit 0 when every door was heard as it should)
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+# "SPEECH OUTPUT: 'Zeile 2, Spalte 3' voice=uppercase{...}": the text, then the voice.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?(?:\{.*\})?$")
+
+
+class Orca:
+    """What Orca has said, line by line, from its debug log."""
+
+    def __init__(self, path):
+        self.path = path
+        self.file = None
+        self.rest = ""
+        self.heard = []  # every spoken line so far
+        self.log = []  # every log line so far
+
+    def _read(self):
+        if self.file is None:
+            if not os.path.exists(self.path):
+                return
+            self.file = open(self.path, encoding="utf-8", errors="replace")
+        chunk = self.file.read()
+        if not chunk:
+            return
+        self.rest += chunk
+        *lines, self.rest = self.rest.split("\n")
+        for line in lines:
+            self.log.append(line)
+            m = SPOKEN.search(line)
+            if m:
+                self.heard.append(m.group(1))
+
+    def wait_log(self, pattern, timeout=20):
+        """Waits for a log line matching pattern; the line, or None."""
+        start = len(self.log)
+        end = time.time() + timeout
+        while True:
+            self._read()
+            for line in self.log[start:]:
+                if re.search(pattern, line):
+                    return line
+            if time.time() > end:
+                return None
+            time.sleep(0.05)
+
+    def mark(self):
+        self._read()
+        return len(self.heard)
+
+    def wait_spoken(self, pattern, since, timeout=10):
+        """Waits until a line spoken after the mark matches pattern; the line, or None."""
+        end = time.time() + timeout
+        while True:
+            self._read()
+            for line in self.heard[since:]:
+                if re.search(pattern, line):
+                    return line
+            if time.time() > end:
+                return None
+            time.sleep(0.05)
+
+    def quiet(self, since, settle=0.4, timeout=2):
+        """Waits until Orca has said something after the mark and then nothing
+        for a moment; what it said."""
+        end = time.time() + timeout
+        count, changed = self.mark(), time.time()
+        while time.time() < end:
+            time.sleep(0.05)
+            now = self.mark()
+            if now != count:
+                count, changed = now, time.time()
+            elif count > since and time.time() - changed >= settle:
+                break
+        return self.heard[since:]
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+
+
+# Each door: the keys pressed one after another, and what Orca must say after
+# each (a pattern one of its lines after the key matches).
+PLAYS = {
+    # A lamp placed and taken away is heard at once, at the cursor's cell.
+    2: [("Down", r"^Zeile 1, Spalte 1\.?$"), ("space", r"^Lampe\.?$"), ("space", r"^leer\.?$")],
+    # A punch, and the column's new character; the cursor's row within a column.
+    17: [("Down", r"^Spalte 1, Zeile 12\.?$"), ("Right", r"^„N“, Löcher 11 und 5\.?$"), ("space", r"^leer\.?$"),
+         ("Down", r"^Spalte 2, Zeile 11\.?$"), ("Down", r"^Spalte 2, Zeile 0\.?$"),
+         ("space", r"^„0“, Loch 0\.?$"), ("ctrl+z", r"^leer\.?$")],
+    # A step and an undo, each with the room's reading.
+    10: [("Right", r"^Leopold steht in Zeile 5, Spalte 6\. Links: frei, rechts: Kiste"),
+         ("ctrl+z", r"^Leopold steht in Zeile 5, Spalte 5\. Links: Wand")],
+    # A tilt: the count and where the ball came to rest, in one line.
+    9: [("Right", r"^Züge 1\. Die Kugel liegt in Zeile 4, Spalte 9, frei nach links, oben\.")],
+}
+
+
+def open_door(orca, door):
+    """Tabs through the calendar until Orca names the door, then opens it."""
+    for _ in range(30):
+        mark = orca.mark()
+        key("Tab")
+        if (orca.wait_spoken(r"^Tür \d+:", mark, 3) or "").startswith(f"Tür {door}:"):
+            mark = orca.mark()
+            key("space")
+            return orca.quiet(mark, settle=0.8)
+    return None
+
+
+def play(orca, door, failures):
+    opened = open_door(orca, door)
+    if opened is None:
+        failures.append(f"Tab never reached door {door}; Orca said: {orca.heard[-5:]}")
+        return
+    print(f"door {door} opens: {opened}")
+    for name, expected in PLAYS[door]:
+        mark = orca.mark()
+        key(name)
+        if orca.wait_spoken(expected, mark, 5) is None:
+            failures.append(f"door {door}: after {name} Orca said {orca.quiet(mark, timeout=0.5)}, "
+                            f"nothing like {expected!r}")
+            return
+        print(f"  {name}: {orca.quiet(mark)}")
+    # The window closes by the window manager, and the calendar is back.
+    mark = orca.mark()
+    key("alt+F4")
+    if orca.wait_spoken(rf"^Tür {door}:", mark, 5) is None:
+        failures.append(f"door {door} closed, but Orca said {orca.quiet(mark, timeout=0.5)}")
+
+
+def main():
+    orca = Orca(sys.argv[1])
+    line = orca.wait_log(r"SPEECH: (Using speech server factory|Not available)", 30)
+    if line is None:
+        print("Orca did not start: its log shows no speech server")
+        print("\n".join(orca.log[-30:]))
+        return 1
+    if "speechdispatcherfactory" not in line:
+        print("Orca has no speech: " + line)
+        print("\n".join(orca.log[-30:]))
+        return 1
+    program = subprocess.Popen([sys.argv[2]], env={k: v for k, v in os.environ.items() if k != "QT_QPA_PLATFORM"}
+                               | {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+    try:
+        if orca.wait_spoken(r"^Tür \d+", 0, 30) is None:
+            print("Orca never spoke a door of the calendar; it said:\n" + "\n".join(orca.heard))
+            return 1
+        failures = []
+        for door in sys.argv[3:]:
+            play(orca, int(door), failures)
+            if failures:
+                break
+        if failures:
+            print("\n".join(failures))
+            print("Orca's last lines:\n" + "\n".join(orca.heard[-20:]))
+            return 1
+        print(f"Orca spoke {len(orca.heard)} lines, every door as it should")
+        return 0
+    finally:
+        program.terminate()
+        try:
+            program.wait(10)
+        except subprocess.TimeoutExpired:
+            program.kill()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
