@@ -118,15 +118,25 @@ public:
         p->restore();
     }
 
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    // The field typed into lies over its cell but belongs to the table's
+    // parent: Qt's table does not count a field inside it among its parts, so
+    // a screen reader took the field for a dead object and said nothing.
+    QWidget *createEditor(QWidget *, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        QWidget *editor = QStyledItemDelegate::createEditor(table_->parentWidget(), option, index);
         if (auto *line = qobject_cast<QLineEdit *>(editor))
             ui::keepFirstLine(line);
         if (editor)
             editor->setAccessibleName(SwitchTable::cellName(index.column(), index.row()));
         table_->openEditor_ = editor;
         return editor;
+    }
+
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+        editor->move(table_->viewport()->mapTo(editor->parentWidget(), editor->pos()));
     }
 
     void destroyEditor(QWidget *editor, const QModelIndex &index) const override

@@ -216,6 +216,40 @@ TEST_F(SwitchTableAccess, CellNameSaysWhatWasTyped)
     EXPECT_EQ(cellAt(2, 3)->text(QAccessible::Name), QStringLiteral("oben aus, unten ein, Lampe oben: leer"));
 }
 
+// The field being typed into is a part its accessible parent counts, and so
+// on up to the window, in every entry cell: a screen reader drops a focused
+// object that a step above it does not know, and stays silent. It lies over
+// its cell, and says the cell's name and what was typed.
+TEST_F(SwitchTableAccess, TheFieldTypedIntoIsAPartOfItsParent)
+{
+    grid->setFocus();
+    for (const QPoint &p : TForm8::entryCells()) {
+        typeText(QStringLiteral("1"));
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr) << p.x() << "," << p.y();
+        EXPECT_EQ(QPoint(grid->currentColumn(), grid->currentRow()), p);
+        QAccessibleInterface *field = QAccessible::queryAccessibleInterface(editor);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->text(QAccessible::Name), SwitchTable::cellName(p.x(), p.y()));
+        EXPECT_EQ(field->text(QAccessible::Value), QStringLiteral("1"));
+        // Every step up to the window counts the step below among its parts.
+        for (QAccessibleInterface *part = field; part->object() != &window; part = part->parent()) {
+            QAccessibleInterface *parent = part->parent();
+            ASSERT_NE(parent, nullptr) << part->object();
+            const int index = parent->indexOfChild(part);
+            ASSERT_GE(index, 0) << part->object() << " in " << parent->object() << " at " << p.x() << ","
+                                << p.y();
+            EXPECT_EQ(parent->child(index), part);
+        }
+        const QRect cell = grid->visualRect(grid->model()->index(p.y(), p.x()));
+        EXPECT_TRUE(QRect(grid->viewport()->mapToGlobal(cell.topLeft()), cell.size())
+                        .contains(editor->mapToGlobal(editor->rect().center())));
+        QTest::keyClick(editor, Qt::Key_Tab);
+    }
+    for (const QPoint &p : TForm8::entryCells())
+        EXPECT_EQ(grid->cell(p.x(), p.y()), QStringLiteral("1"));
+}
+
 } // namespace
 
 // The circuit is the riddle: a player who cannot see it hears it in words,
