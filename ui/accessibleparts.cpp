@@ -422,10 +422,28 @@ void accessiblePartsChanged(QWidget *surface)
     }
 }
 
+namespace {
+AnnouncementHandler &announcementHandler()
+{
+    static AnnouncementHandler handler;
+    return handler;
+}
+} // namespace
+
+AnnouncementHandler setAnnouncementHandler(AnnouncementHandler handler)
+{
+    return std::exchange(announcementHandler(), std::move(handler));
+}
+
 void announce(QWidget *context, const QString &text)
 {
-    if (!QAccessible::isActive() || !context || text.isEmpty() || !context->isVisible() ||
-        !context->isActiveWindow())
+    if (!context || text.isEmpty() || !context->isVisible() || !context->isActiveWindow())
+        return;
+    if (announcementHandler()) {
+        announcementHandler()(context, text);
+        return;
+    }
+    if (!QAccessible::isActive())
         return;
     QWidget *control = QApplication::focusWidget();
     if (!control || control->window() != context->window())

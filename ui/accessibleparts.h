@@ -47,6 +47,11 @@ void accessiblePartsChanged(QWidget *surface);
 // object focused inside the window's focused control, which keeps the
 // keyboard focus. Nothing on the screen changes.
 void announce(QWidget *context, const QString &text);
+// For tests, which run without a screen reader: while set, the handler gets
+// what announce would speak instead of the screen reader. Returns the
+// handler set before.
+using AnnouncementHandler = std::function<void(QWidget *context, const QString &text)>;
+AnnouncementHandler setAnnouncementHandler(AnnouncementHandler handler);
 // A status line or counter the player sees ("Züge 5", "Fehlerhafte Zahl im
 // Arbeitsfeld!") is spoken when its text changes; one that changes all the
 // time (a clock) at most every minimumSeconds. An empty text says nothing.
