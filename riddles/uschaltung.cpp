@@ -1,6 +1,7 @@
 #include "riddles/uschaltung.h"
 
 #include "riddles/lenient.h"
+#include "ui/accessibleparts.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -255,6 +256,11 @@ void SwitchTable::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHin
         return;
     }
     QTableWidget::closeEditor(editor, hint);
+    // Tab while typing opens the next cell at once. A screen reader takes the
+    // new field for the focus silently (its caret moves before it has the
+    // focus), so the cell now typed into is told.
+    if ((forward || hint == QAbstractItemDelegate::EditPreviousItem) && isEditing())
+        ui::announce(this, currentItem()->data(Qt::AccessibleTextRole).toString());
 }
 
 TForm8::TForm8() : RiddleWindow(kDoor, 714, 330)

@@ -8,6 +8,7 @@
 #include "app/uergebnis.h"
 #include "riddles/uschaltung.h"
 #include "testsupport.h"
+#include "ui/accessibleparts.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -248,6 +249,25 @@ TEST_F(SwitchTableAccess, TheFieldTypedIntoIsAPartOfItsParent)
     }
     for (const QPoint &p : TForm8::entryCells())
         EXPECT_EQ(grid->cell(p.x(), p.y()), QStringLiteral("1"));
+}
+
+// Tab or Shift+Tab while typing opens the next cell at once, and a screen
+// reader hears which cell is now typed into and what it holds.
+TEST_F(SwitchTableAccess, TabWhileTypingTellsTheCellNowTypedInto)
+{
+    QStringList heard;
+    const ui::AnnouncementHandler previous =
+        ui::setAnnouncementHandler([&heard](QWidget *, const QString &text) { heard << text; });
+    grid->setFocus();
+    typeText(QStringLiteral("1"));
+    EXPECT_TRUE(heard.isEmpty()) << heard.join('|').toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(grid->isEditing());
+    EXPECT_EQ(heard, QStringList{QStringLiteral("oben ein, unten ein, Lampe unten: leer")});
+    heard.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(heard, QStringList{QStringLiteral("oben ein, unten ein, Lampe oben: 1")});
+    ui::setAnnouncementHandler(previous);
 }
 
 } // namespace
