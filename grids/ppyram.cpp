@@ -197,14 +197,15 @@ void Tpyram::newTask()
     for (ui::TAlignEdit *field : ce_)
         if (!field->isReadOnly())
             field->setFocus(Qt::OtherFocusReason);
-    // The given numbers are no stops of Tab: a screen reader hears them with
-    // the task, and after a new task at once.
+    // The given numbers are no stops of Tab: a screen reader hears them when
+    // the window opens, after the task (a label, which it reads by itself),
+    // and after a new task at once.
     QStringList givens;
     for (int i = 0; i < NumberPyramid::kCells; ++i)
         if (pyramid_.isGiven(i))
             givens << fieldName(i) + QStringLiteral(": ") + pyramid_.text(i);
     const QString reading = QStringLiteral("Vorgegeben: ") + givens.join(QStringLiteral("; ")) + QLatin1Char('.');
-    ui::tellStory(this, {kStory, reading});
+    ui::tellStory(this, {reading});
     ui::announce(this, reading);
     pb1_->paintNow();
 }

@@ -8,6 +8,7 @@
 #include "testsupport.h"
 #include "ui/alignedit.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <algorithm>
 #include <QTest>
@@ -421,8 +422,10 @@ TEST(PyramidWindow, AScreenReaderNamesEveryFieldByItsRowAndPlace)
     EXPECT_EQ(nameOf(o.window->findChild<QPushButton *>("D1")), QStringLiteral("Neue Aufgabe"));
 }
 
-// The given numbers, which Tab passes by, are part of the window's story.
-TEST(PyramidWindow, TheStoryTellsTheGivenNumbers)
+// The given numbers, which Tab passes by, are what the window tells a screen
+// reader beside its labels when it opens; the task is a label the reader
+// reads by itself, and is not heard twice.
+TEST(PyramidWindow, TheWindowTellsTheGivenNumbersAndNotTheTaskAgain)
 {
     OpenPyramid o;
     QStringList givens;
@@ -431,10 +434,12 @@ TEST(PyramidWindow, TheStoryTellsTheGivenNumbers)
             givens << accessible_reading::nameOf(field(o.window.get(), i)) + QStringLiteral(": ") +
                           field(o.window.get(), i)->text();
     ASSERT_FALSE(givens.isEmpty());
-    EXPECT_TRUE(o.window->accessibleDescription().startsWith(QStringLiteral("Die Weihnachtsmannhelfer")));
-    EXPECT_TRUE(o.window->accessibleDescription().endsWith(QStringLiteral(" Vorgegeben: ") +
-                                                           givens.join(QStringLiteral("; ")) + QLatin1Char('.')))
-        << o.window->accessibleDescription().toStdString();
+    EXPECT_EQ(o.window->accessibleDescription(),
+              QStringLiteral("Vorgegeben: ") + givens.join(QStringLiteral("; ")) + QLatin1Char('.'));
+    bool taskShown = false;
+    for (QLabel *label : o.window->findChildren<QLabel *>())
+        taskShown = taskShown || (label->isVisible() && label->text().startsWith(QStringLiteral("Die Weihnachtsmannhelfer")));
+    EXPECT_TRUE(taskShown);
 }
 
 TEST(PyramidWindow, ShownFieldsAreNavyAndReadOnlyTheOthersTakeTabAndFocus)
