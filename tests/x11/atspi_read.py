@@ -13,26 +13,9 @@ import time
 
 import pyatspi
 
-APP = "Radevorozavaduz"
+from atspi_tree import application, click_middle, walk, window_of
+
 CONTROL_ROLES = {"push button", "check box", "text", "spin button", "label", "table", "list", "page tab"}
-
-
-def application():
-    for _ in range(100):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == APP:
-                return app
-        time.sleep(0.1)
-    return None
-
-
-def walk(acc, depth=0):
-    yield acc, depth
-    if depth < 12:
-        for i in range(min(acc.childCount, 400)):
-            child = acc.getChildAtIndex(i)
-            if child is not None:
-                yield from walk(child, depth + 1)
 
 
 def describe(acc, depth):
@@ -49,16 +32,6 @@ def text_of(acc):
         return acc.queryText().getText(0, -1)
     except NotImplementedError:
         return ""
-
-
-def window_of(app, title):
-    for _ in range(100):
-        for i in range(app.childCount):
-            w = app.getChildAtIndex(i)
-            if w is not None and w.name == title:
-                return w
-        time.sleep(0.1)
-    return None
 
 
 # The boards a player reads part by part: for each door, the name of each
@@ -158,9 +131,7 @@ def main():
     if button is None:
         print("\n".join(failures + [f"no button for door {door}"]))
         return 1
-    ext = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    subprocess.run(["xdotool", "mousemove", str(ext.x + ext.width // 2), str(ext.y + ext.height // 2), "click", "1"],
-                   check=True)
+    click_middle(button)
     title = sys.argv[2]
     window = window_of(app, title)
     if window is None:

@@ -15,7 +15,7 @@ import time
 
 import pyatspi
 
-from atspi_read import APP, application, walk, window_of
+from atspi_tree import APP, application, click_middle, walk, window_of
 
 SENTENCE = "Gratulation! Du hast das Bild korrekt zusammengesetzt!"
 
@@ -47,9 +47,7 @@ def main():
     if button is None:
         print("no button for door 24")
         return 1
-    ext = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    subprocess.run(["xdotool", "mousemove", str(ext.x + ext.width // 2), str(ext.y + ext.height // 2), "click", "1"],
-                   check=True)
+    click_middle(button)
     window = window_of(app, title)
     if window is None:
         print(f"the window {title!r} does not show in AT-SPI")

@@ -13,43 +13,15 @@ import time
 
 import pyatspi
 
-APP = "Radevorozavaduz"
-
-
-def application():
-    for _ in range(100):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == APP:
-                return app
-        time.sleep(0.1)
-    return None
-
-
-def walk(acc, depth=0):
-    yield acc
-    if depth < 8:
-        for i in range(min(acc.childCount, 200)):
-            child = acc.getChildAtIndex(i)
-            if child is not None:
-                yield from walk(child, depth + 1)
-
-
-def top_level(app, role, name):
-    for _ in range(50):
-        for i in range(app.childCount):
-            w = app.getChildAtIndex(i)
-            if w is not None and w.getRoleName() == role and w.name == name:
-                return w
-        time.sleep(0.1)
-    return None
+from atspi_tree import APP, application, click_middle, walk, window_of
 
 
 def help_text(app):
     """The text of the open help box, as a screen reader reads it, or None."""
-    box = top_level(app, "alert", APP)
+    box = window_of(app, APP, "alert")
     if box is None:
         return None
-    texts = [a.name for a in walk(box) if a.getRoleName() == "label" and a.name.strip()]
+    texts = [a.name for a, _ in walk(box) if a.getRoleName() == "label" and a.name.strip()]
     return "\n".join(texts)
 
 
@@ -65,14 +37,7 @@ def main():
         print("the calendar does not show in AT-SPI")
         return 1
     failures = []
-    calendar = None
-    for _ in range(50):
-        calendar = next((app.getChildAtIndex(i) for i in range(app.childCount)
-                         if app.getChildAtIndex(i) is not None and app.getChildAtIndex(i).name == "Knobelfenster"),
-                        None)
-        if calendar is not None:
-            break
-        time.sleep(0.1)
+    calendar = window_of(app, "Knobelfenster")
     if calendar is None:
         print("no calendar window")
         return 1
@@ -87,15 +52,13 @@ def main():
         failures.append(f"F1 on the calendar: {text!r}")
     key("Return")
 
-    button = next((a for a in walk(app) if a.getRoleName() == "push button" and a.name.startswith(f"Tür {door}:")),
+    button = next((a for a, _ in walk(app) if a.getRoleName() == "push button" and a.name.startswith(f"Tür {door}:")),
                   None)
     if button is None:
         print("\n".join(failures + [f"no button for door {door}"]))
         return 1
-    ext = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    subprocess.run(["xdotool", "mousemove", str(ext.x + ext.width // 2), str(ext.y + ext.height // 2), "click", "1"],
-                   check=True)
-    if top_level(app, "dialog", caption) is None:
+    click_middle(button)
+    if window_of(app, caption, "dialog") is None:
         print("\n".join(failures + [f"the window {caption!r} of door {door} does not show"]))
         return 1
     time.sleep(0.3)

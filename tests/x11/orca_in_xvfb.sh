@@ -10,25 +10,19 @@ set -u
 program=$1
 shift
 here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${KNOBEL_ORCA_SESSION:-}" ]; then
-    exec env KNOBEL_ORCA_SESSION=1 dbus-run-session -- "$0" "$program" "$@"
-fi
+source "$here/xvfb.sh"
+own_dbus_session "$0" "$program" "$@"
 for tool in orca speech-dispatcher spd-say openbox xdotool; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed (packages.txt lists it)"; exit 1; }
 done
 tmp=$(mktemp -d)
 pids=()
-xvfb=""
+xvfb="" bus="" pid=""
 cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    for pid in "${pids[@]}"; do
-        for _ in $(seq 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-        kill -9 "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    done
-    if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; fi
-    rm -rf "$tmp"
+    local p
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+    for p in "${pids[@]}"; do stop_process "$p"; done
+    end_a11y_session "$tmp"
 }
 trap 'cleanup 2>/dev/null' EXIT
 fail() { echo "$1"; shift; for log in "$@"; do [ -f "$log" ] && tail -n 40 "$log"; done; exit 1; }
@@ -39,25 +33,10 @@ export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config XDG_CACHE_HOME=$tmp/home
     XDG_RUNTIME_DIR=$tmp/runtime LANG=C.UTF-8
 unset XDG_DATA_HOME
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$HOME/.local/share" "$tmp/orca"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-source "$here/xvfb.sh"
-start_xvfb "$tmp" || exit 1
-export DISPLAY=$display
+start_a11y_session "$tmp" || exit 1
 openbox >"$tmp/openbox.log" 2>&1 &
 pids+=($!)
-
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$tmp/bus.log" 2>&1 &
-pids+=($!)
-ready=""
-for _ in $(seq 100); do
-    if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; then
-        ready=yes
-        break
-    fi
-    sleep 0.1
-done
-[ -n "$ready" ] || fail "the accessibility bus did not start" "$tmp/bus.log"
 
 # speech-dispatcher with the system's modules, speaking into the null device.
 cp -r /etc/speech-dispatcher "$XDG_CONFIG_HOME/"

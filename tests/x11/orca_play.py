@@ -40,18 +40,22 @@ class Orca:
             if m:
                 self.heard.append(m.group(1))
 
-    def wait_log(self, pattern, timeout=20):
-        """Waits for a log line matching pattern; the line, or None."""
-        start = len(self.log)
+    def _wait(self, lines, since, pattern, timeout):
+        """Waits until one of lines (the log's, or the spoken ones) from since
+        on matches pattern; the line, or None."""
         end = time.time() + timeout
         while True:
             self._read()
-            for line in self.log[start:]:
+            for line in lines[since:]:
                 if re.search(pattern, line):
                     return line
             if time.time() > end:
                 return None
             time.sleep(0.05)
+
+    def wait_log(self, pattern, timeout=20):
+        """Waits for a log line matching pattern; the line, or None."""
+        return self._wait(self.log, len(self.log), pattern, timeout)
 
     def mark(self):
         self._read()
@@ -59,15 +63,7 @@ class Orca:
 
     def wait_spoken(self, pattern, since, timeout=10):
         """Waits until a line spoken after the mark matches pattern; the line, or None."""
-        end = time.time() + timeout
-        while True:
-            self._read()
-            for line in self.heard[since:]:
-                if re.search(pattern, line):
-                    return line
-            if time.time() > end:
-                return None
-            time.sleep(0.05)
+        return self._wait(self.heard, since, pattern, timeout)
 
     def quiet(self, since, settle=0.4, timeout=2):
         """Waits until Orca has said something after the mark and then nothing
