@@ -168,15 +168,12 @@ QStringList BoardCursor::reading() const
 
 void BoardCursor::retellIfUnchanged(const QStringList &before)
 {
-    if (!shown_ || !board_->hasFocus() || !partIndex || reading() != before)
+    if (!shown_ || !board_->hasFocus() || reading() != before)
         return;
-    QAccessibleInterface *surface = QAccessible::queryAccessibleInterface(board_);
-    const int index = partIndex(column_, row_);
-    QAccessibleInterface *part = surface && index >= 0 && index < surface->childCount() ? surface->child(index) : nullptr;
-    if (!part)
-        return;
-    const QString name = part->text(QAccessible::Name), shows = part->text(QAccessible::Description);
-    ui::announce(board_, shows.isEmpty() ? name : name + QStringLiteral(". ") + shows);
+    // The part is read anew, as after a step, and the sentence with it says
+    // that the press came and left everything as it was.
+    ui::announce(board_, QStringLiteral("Unverändert"));
+    announce();
 }
 
 void BoardCursor::keyClick()
@@ -313,10 +310,7 @@ bool BoardCursor::carryKey(QKeyEvent *e)
         }
         // Taken: the part is read anew with what it shows now, whether or
         // not the board drew anything for the press.
-        if (reading() == before)
-            retellIfUnchanged(before);
-        else
-            announce();
+        announce();
         return true;
     }
     case Qt::Key_Escape:

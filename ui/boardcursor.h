@@ -24,9 +24,9 @@
 // shows around it. A screen reader hears the part under the cursor: it is the
 // board's focused accessible part, with the name and value the board gives it.
 // A click by key is always heard: one that changed none of the board's parts
-// (a lamp on a cell already lit) says the part under the cursor again, as
-// its name and reading, so the player knows the press came and left things
-// as they were; a take by keys reads the part anew with what it shows now.
+// (a lamp on a cell already lit) reads the part under the cursor again with
+// "Unverändert", so the player knows the press came and left things as they
+// were; a take by keys reads the part anew with what it shows now.
 #include "ui/boardgeometry.h"
 
 #include <QObject>
@@ -134,7 +134,7 @@ private:
     // click by key changed anything a screen reader hears.
     QStringList reading() const;
     // After a click by key that left the reading as it was: the part under
-    // the cursor is said again.
+    // the cursor is read again, with "Unverändert".
     void retellIfUnchanged(const QStringList &before);
     // A click by key: the click, then the part said again if nothing changed.
     void keyClick();

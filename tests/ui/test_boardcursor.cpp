@@ -341,8 +341,8 @@ TEST(BoardCursor, AClickByKeyThatChangedNothingSaysThePartAgain)
         QStringList heard;
     };
     const Case cases[] = {
-        {"Space that changes nothing", Qt::Key_Space, false, {QStringLiteral("Zeile 1, Spalte 2. leer")}},
-        {"Enter that changes nothing", Qt::Key_Return, false, {QStringLiteral("Zeile 1, Spalte 2. leer")}},
+        {"Space that changes nothing", Qt::Key_Space, false, {QStringLiteral("Unverändert")}},
+        {"Enter that changes nothing", Qt::Key_Return, false, {QStringLiteral("Unverändert")}},
         // The board tells its own change: the cursor adds nothing.
         {"Space that marks the cell", Qt::Key_Space, true, {}},
     };
@@ -363,7 +363,7 @@ TEST(BoardCursor, AClickByKeyThatChangedNothingSaysThePartAgain)
     QTest::keyClick(b.box, Qt::Key_Space);
     EXPECT_TRUE(b.heard.isEmpty());
     QTest::keyClick(b.box, Qt::Key_Space);
-    EXPECT_EQ(b.heard, QStringList{QStringLiteral("Zeile 1, Spalte 1. markiert")});
+    EXPECT_EQ(b.heard, QStringList{QStringLiteral("Unverändert")});
 }
 
 TEST(BoardCursor, ACarryThatTookNothingOrDroppedWithoutAChangeSaysThePartAgain)
@@ -378,16 +378,15 @@ TEST(BoardCursor, ACarryThatTookNothingOrDroppedWithoutAChangeSaysThePartAgain)
 
     QTest::keyClick(b.box, Qt::Key_Space);
     EXPECT_FALSE(b.cursor->isPressed());
-    EXPECT_EQ(b.heard, QStringList{QStringLiteral("Zeile 1, Spalte 1. leer")}) << "nothing there to take";
+    EXPECT_EQ(b.heard, QStringList{QStringLiteral("Unverändert")}) << "nothing there to take";
     b.heard.clear();
     QTest::keyClick(b.box, Qt::Key_Right);
     QTest::keyClick(b.box, Qt::Key_Space);
     ASSERT_TRUE(b.cursor->isPressed());
-    EXPECT_EQ(b.heard, QStringList{QStringLiteral("Zeile 1, Spalte 2. leer")})
-        << "a take that shows nothing on the board is heard as the part";
+    EXPECT_TRUE(b.heard.isEmpty()) << "a take is no press that changed nothing";
     b.heard.clear();
     QTest::keyClick(b.box, Qt::Key_Right);
     QTest::keyClick(b.box, Qt::Key_Space);
     EXPECT_FALSE(b.cursor->isPressed());
-    EXPECT_EQ(b.heard, QStringList{QStringLiteral("Zeile 1, Spalte 3. leer")}) << "a drop that changed nothing";
+    EXPECT_EQ(b.heard, QStringList{QStringLiteral("Unverändert")}) << "a drop that changed nothing";
 }
