@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QFocusFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -157,6 +158,9 @@ void BoardCursor::announce()
 QStringList BoardCursor::reading() const
 {
     QStringList said{board_->accessibleDescription()};
+    // A click may show only beside the board, on a counter or status line.
+    for (const QLabel *label : board_->window()->findChildren<QLabel *>())
+        said << label->text();
     QAccessibleInterface *surface = QAccessible::queryAccessibleInterface(board_);
     const int count = surface ? surface->childCount() : 0;
     for (int i = 0; i < count; ++i)

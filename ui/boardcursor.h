@@ -130,8 +130,8 @@ private:
     // The board's child control at a point of the board, or the board.
     QWidget *controlAt(QPoint at) const;
     void announce();
-    // What the board's parts and description read now, to tell whether a
-    // click by key changed anything a screen reader hears.
+    // What the board's parts and description and the window's labels read
+    // now, to tell whether a click by key changed anything a screen reader hears.
     QStringList reading() const;
     // After a click by key that left the reading as it was: the part under
     // the cursor is read again, with "Unverändert".

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QSet>
 #include <QTest>
@@ -355,6 +356,15 @@ TEST(BoardCursor, AClickByKeyThatChangedNothingSaysThePartAgain)
         b.heard.clear();
         QTest::keyClick(b.box, c.key);
         EXPECT_EQ(b.heard, c.heard) << c.what;
+    }
+
+    // A click that shows only on a label beside the board (a count) changed something.
+    {
+        MarkingBoard b;
+        auto *count = new QLabel(QStringLiteral("Züge 0"), b.window->client());
+        b.box->onMouseDown = [count](const ui::Mouse &) { count->setText(QStringLiteral("Züge 1")); };
+        QTest::keyClick(b.box, Qt::Key_Space);
+        EXPECT_TRUE(b.heard.isEmpty()) << b.heard.join('|').toStdString();
     }
 
     // The same click again on the marked cell changes nothing any more.
