@@ -313,8 +313,11 @@ TEST(CryptogramWindow, EverySelectorIsNamedAfterItsSymbol)
     OpenCryptogram o;
     for (int k = 0; k < 10; ++k) {
         const QString symbol = QString::fromLatin1(kSymbols[k]);
-        // Unset at the opening, a selector says so.
-        EXPECT_EQ(nameOf(o.selector(k)), QStringLiteral("Ziffer für ") + symbol + QStringLiteral(", keine Ziffer")) << k;
+        // Unset at the opening, a selector says so as its value, not its number.
+        EXPECT_EQ(nameOf(o.selector(k)), QStringLiteral("Ziffer für ") + symbol) << k;
+        QAccessibleInterface *selector = QAccessible::queryAccessibleInterface(o.selector(k));
+        ASSERT_NE(selector->textInterface(), nullptr);
+        EXPECT_EQ(selector->textInterface()->text(0, -1), QStringLiteral("keine Ziffer")) << k;
         EXPECT_EQ(nameOf(o.window->findChild<ui::PictureBox *>(QStringLiteral("I%1").arg(k))), symbol) << k;
     }
     EXPECT_EQ(nameOf(o.window->findChild<ui::PaintBox *>("PB1")), QStringLiteral("Kryptogramm"));
