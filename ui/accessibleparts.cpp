@@ -169,6 +169,8 @@ public:
     int index() const { return index_; }
     // Sentences said with this part when it got the focus (a count, a status).
     void setNews(const QString &news) { news_ = news; }
+    // Renewed: no longer a child, but still there for a reader that stood on it.
+    void retire() { retired_ = true; }
 
     void *interface_cast(QAccessible::InterfaceType t) override;
     QStringList actionNames() const override;
@@ -187,6 +189,7 @@ private:
     SurfaceInterface *surface_;
     int index_;
     QString news_;
+    bool retired_ = false;
 };
 
 class SurfaceInterface : public QAccessibleWidget {
@@ -194,8 +197,9 @@ public:
     SurfaceInterface(QWidget *w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
     ~SurfaceInterface() override
     {
-        for (QAccessible::Id id : ids_)
-            QAccessible::deleteAccessibleInterface(id);
+        for (const std::vector<QAccessible::Id> *all : {&ids_, &retired_, &retiredEarlier_})
+            for (QAccessible::Id id : *all)
+                QAccessible::deleteAccessibleInterface(id);
     }
 
     QList<AccessiblePart> parts() const
@@ -238,11 +242,21 @@ public:
         QAccessibleInterface *old = child(index);
         if (!old)
             return nullptr;
-        const QAccessible::Id oldId = ids_[std::size_t(index)];
+        static_cast<PartInterface *>(old)->retire();
+        retired_.push_back(ids_[std::size_t(index)]);
         ids_[std::size_t(index)] = QAccessible::registerAccessibleInterface(
             new PartInterface(const_cast<SurfaceInterface *>(this), index));
-        QAccessible::deleteAccessibleInterface(oldId);
         return QAccessible::accessibleInterface(ids_[std::size_t(index)]);
+    }
+    // The objects a part was before it was renewed go only after the screen
+    // reader has been given its next focus: it still asks the object it
+    // stood on then, and takes one gone for a sign that it stands nowhere
+    // and reads the whole window again, story and all.
+    void toldNews() const
+    {
+        for (QAccessible::Id id : retiredEarlier_)
+            QAccessible::deleteAccessibleInterface(id);
+        retiredEarlier_ = std::exchange(retired_, {});
     }
     QAccessibleInterface *focusChild() const override
     {
@@ -266,9 +280,11 @@ public:
 
 private:
     mutable std::vector<QAccessible::Id> ids_;
+    mutable std::vector<QAccessible::Id> retired_;        // since the last news
+    mutable std::vector<QAccessible::Id> retiredEarlier_; // before it
 };
 
-bool PartInterface::isValid() const { return index_ < surface_->childCount(); }
+bool PartInterface::isValid() const { return retired_ || index_ < surface_->childCount(); }
 QWindow *PartInterface::window() const { return surface_->window(); }
 QAccessibleInterface *PartInterface::parent() const { return surface_; }
 QString PartInterface::reading() const
@@ -407,6 +423,7 @@ void tellNews()
         static_cast<PartInterface *>(part)->setNews(said);
         QAccessibleEvent e(part, QAccessible::Focus);
         QAccessible::updateAccessibility(&e);
+        iface->toldNews();
         return;
     }
     if (said.isEmpty() || !n.control)
