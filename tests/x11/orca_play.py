@@ -11,7 +11,8 @@ import sys
 import time
 
 # "SPEECH OUTPUT: 'Zeile 2, Spalte 3' voice=uppercase{...}": the text, then the voice.
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?(?:\{.*\})?$")
+# Flat review's lines end in a list of the words' places: "'...'[{...}]".
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?(?:\{.*\})?(?:\[.*\])?$")
 
 
 class Orca:
@@ -84,8 +85,21 @@ def key(name):
     subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
 
 
+FOODS = ["Hamburger", "Kirschen", "Eistüte", "Banane", "Hotdog", "Sandwich", "Käse", "Möhre", "Wein", "Bierkrug"]
+
+
+def zero_of_door_19(heard):
+    """The keys from row 1 to the row of digit 0 and its press: sum 1 is
+    15 - 15 = 0, so its result is the food of 0."""
+    said = " ".join(heard)
+    food = re.search(r"Gleichung 1: \w+ \w+ minus \w+ \w+ gleich (\w+)\.", said).group(1)
+    return ["Down"] * FOODS.index(food) + ["0"]
+
+
 # Each door: the keys pressed one after another, and what Orca must say after
-# each (a pattern one of its lines after the key matches).
+# each (a pattern one of its lines after the key matches). A key may be given
+# as a function of what Orca said so far, giving the keys to press; a third
+# pattern is what no line after the keys may match.
 PLAYS = {
     # A lamp placed and taken away is heard at once, at the cursor's cell.
     2: [("Down", r"^Zeile 1, Spalte 1\.?$"), ("space", r"^Lampe\.?$"), ("space", r"^leer\.?$")],
@@ -98,6 +112,18 @@ PLAYS = {
          ("ctrl+z", r"^Leopold steht in Zeile 5, Spalte 5\. Links: Wand")],
     # A tilt: the count and where the ball came to rest, in one line.
     9: [("Right", r"^Züge 1\. Die Kugel liegt in Zeile 4, Spalte 9, frei nach links, oben\.")],
+    # The sums by flat review (the current line) and by G, and a right digit
+    # heard as the next row, without the whole window read again.
+    19: [("Down", r"^Zeile 1, Hamburger: 0\.?$"),
+         ("KP_Up", r"^Gleichung 1, \w+ \w+ minus \w+ \w+ gleich \w+ Zeile 1, Hamburger"),
+         ("g", r"^Gleichung 1: \w+ \w+ minus \w+ \w+ gleich \w+\. Gleichung 2: .* Gleichung 10: "),
+         (zero_of_door_19, r"^Zeile \d+, \w+\.?$", r"dialog|Gleichung"),
+         ("g", r"^Gleichung 1: \w+ \w+ minus \w+ \w+ gleich 0\.")],
+    # The sums by G; the selector stepped after it is heard with its name,
+    # an unset one as "keine Ziffer", never as its number.
+    21: [("g", r"^Zeile 1: \w+ \w+ mal \w+ \w+ gleich \w+ \w+ \w+\. Zeile 2: .* Spalte 3: "),
+         ("Down", r"^Ziffer für Ring 9 spin button\.?$"), ("Up", r"^keine Ziffer\.?$", r"10"),
+         ("Tab", r"^Ziffer für Kreuz keine Ziffer spin button\.?$", r"10")],
 }
 
 
@@ -119,14 +145,21 @@ def play(orca, door, failures):
         failures.append(f"Tab never reached door {door}; Orca said: {orca.heard[-5:]}")
         return
     print(f"door {door} opens: {opened}")
-    for name, expected in PLAYS[door]:
+    for step in PLAYS[door]:
+        name, expected, unwanted = (*step, None)[:3]
+        names = name(orca.heard) if callable(name) else [name]
         mark = orca.mark()
-        key(name)
-        if orca.wait_spoken(expected, mark, 5) is None:
-            failures.append(f"door {door}: after {name} Orca said {orca.quiet(mark, timeout=0.5)}, "
+        for one in names:
+            key(one)
+        if orca.wait_spoken(expected, mark, 8) is None:
+            failures.append(f"door {door}: after {names} Orca said {orca.quiet(mark, timeout=0.5)}, "
                             f"nothing like {expected!r}")
             return
-        print(f"  {name}: {orca.quiet(mark)}")
+        said = orca.quiet(mark)
+        if unwanted and any(re.search(unwanted, line) for line in said):
+            failures.append(f"door {door}: after {names} Orca said {said}, and nothing may match {unwanted!r}")
+            return
+        print(f"  {names}: {said}")
     # The window closes by the window manager, and the calendar is back.
     mark = orca.mark()
     key("alt+F4")
