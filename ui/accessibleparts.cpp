@@ -169,7 +169,8 @@ public:
     int index() const { return index_; }
     // Sentences said with this part when it got the focus (a count, a status).
     void setNews(const QString &news) { news_ = news; }
-    // Renewed: no longer a child, but still there for a reader that stood on it.
+    // Renewed: no longer a child and empty, but still there for a reader
+    // that stood on it.
     void retire() { retired_ = true; }
 
     void *interface_cast(QAccessible::InterfaceType t) override;
@@ -294,6 +295,11 @@ QString PartInterface::reading() const
 }
 QString PartInterface::text(QAccessible::Text t) const
 {
+    // A retired part is nothing any more: a reader that compares it with its
+    // successor (name, role and place) must not take them for one object,
+    // or it would not read the successor.
+    if (retired_)
+        return {};
     switch (t) {
     case QAccessible::Name: return surface_->part(index_).name;
     case QAccessible::Value: return surface_->part(index_).value;
@@ -320,6 +326,8 @@ QString PartInterface::shownText() const
 }
 QRect PartInterface::rect() const
 {
+    if (retired_)
+        return {};
     const AccessiblePart p = surface_->part(index_);
     return p.rect.translated(surface_->origin());
 }
@@ -363,7 +371,7 @@ QAccessible::State PartInterface::state() const
     const QWidget *w = surface_->surfaceWidget();
     if (focusSpecs().contains(w)) {
         s.focusable = true;
-        s.focused = focusedPartOf(w) == index_;
+        s.focused = !retired_ && focusedPartOf(w) == index_;
     }
     return s;
 }

@@ -88,12 +88,35 @@ def key(name):
 FOODS = ["Hamburger", "Kirschen", "Eistüte", "Banane", "Hotdog", "Sandwich", "Käse", "Möhre", "Wein", "Bierkrug"]
 
 
+# The ten sums of door 19, as its level has them.
+SUMS_19 = [(15, 15, 0), (74, 16, 90), (36, 98, 134), (7, 7, 14), (19, 30, 49), (44, 60, 104), (42, 21, 21),
+           (76, 93, 169), (48, 17, 31), (5, 50, 55)]
+
+
+def digits_of_door_19(heard):
+    """Each food's digit, from the sums Orca read last (the story at the
+    opening reads them), laid over the level's numbers."""
+    said = [line for line in heard if "Gleichung 10: " in line][-1]
+    digits = {}
+    sums = re.findall(r"Gleichung \d+: (.*?) (?:plus|minus) (.*?) gleich (.*?)\.", said)
+    for words, numbers in zip(sums, SUMS_19):
+        for foods, number in zip(words, numbers):
+            for food, digit in zip(foods.split(), str(number)):
+                digits[food] = int(digit)
+    return digits
+
+
 def zero_of_door_19(heard):
-    """The keys from row 1 to the row of digit 0 and its press: sum 1 is
-    15 - 15 = 0, so its result is the food of 0."""
-    said = " ".join(heard)
-    food = re.search(r"Gleichung 1: \w+ \w+ minus \w+ \w+ gleich (\w+)\.", said).group(1)
+    """From row 1 down to the row of digit 0, and its digit key."""
+    food = next(f for f, d in digits_of_door_19(heard).items() if d == 0)
     return ["Down"] * FOODS.index(food) + ["0"]
+
+
+def next_of_door_19(heard):
+    """The digit key of the row after that of 0, where the cursor went."""
+    digits = digits_of_door_19(heard)
+    zero_row = FOODS.index(next(f for f, d in digits.items() if d == 0))
+    return [str(digits[FOODS[(zero_row + 1) % 10]])]
 
 
 # Each door: the keys pressed one after another, and what Orca must say after
@@ -112,13 +135,14 @@ PLAYS = {
          ("ctrl+z", r"^Leopold steht in Zeile 5, Spalte 5\. Links: Wand")],
     # A tilt: the count and where the ball came to rest, in one line.
     9: [("Right", r"^Züge 1\. Die Kugel liegt in Zeile 4, Spalte 9, frei nach links, oben\.")],
-    # The sums by flat review (the current line) and by G, and a right digit
-    # heard as the next row, without the whole window read again.
+    # Two right digits, each heard as the next row, without the whole window
+    # read again; the cursor's sum by flat review (its current line); G reads
+    # the sums with the digits found.
     19: [("Down", r"^Zeile 1, Hamburger: 0\.?$"),
-         ("KP_Up", r"^Gleichung 1, \w+ \w+ minus \w+ \w+ gleich \w+ Zeile 1, Hamburger"),
-         ("g", r"^Gleichung 1: \w+ \w+ minus \w+ \w+ gleich \w+\. Gleichung 2: .* Gleichung 10: "),
          (zero_of_door_19, r"^Zeile \d+, \w+\.?$", r"dialog|Gleichung"),
-         ("g", r"^Gleichung 1: \w+ \w+ minus \w+ \w+ gleich 0\.")],
+         (next_of_door_19, r"^Zeile \d+, \w+\.?$", r"dialog|Gleichung"),
+         ("KP_Up", r"^Gleichung \d+, (\w+ )+(plus|minus) (\w+ )+gleich (\w+ )+Zeile \d+, \w+"),
+         ("g", r"^Gleichung 1: \w+ \w+ minus \w+ \w+ gleich 0\. Gleichung 2: .* Gleichung 10: ")],
     # The sums by G; the selector stepped after it is heard with its name,
     # an unset one as "keine Ziffer", never as its number.
     21: [("g", r"^Zeile 1: \w+ \w+ mal \w+ \w+ gleich \w+ \w+ \w+\. Zeile 2: .* Spalte 3: "),
