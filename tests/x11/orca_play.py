@@ -135,6 +135,8 @@ PLAYS = {
          ("ctrl+z", r"^Leopold steht in Zeile 5, Spalte 5\. Links: Wand")],
     # A tilt: the count and where the ball came to rest, in one line.
     9: [("Right", r"^Züge 1\. Die Kugel liegt in Zeile 4, Spalte 9, frei nach links, oben\.")],
+    # The first Tab into a field names it, and so does Shift+Tab back.
+    3: [("Tab", r"^Honig text\.?$"), ("Tab", r"^Feinzucker text\.?$"), ("shift+Tab", r"^Honig text\.?$")],
     # Two right digits, each heard as the next row, without the whole window
     # read again; the cursor's sum by flat review (its current line); G reads
     # the sums with the digits found.
