@@ -11,7 +11,8 @@ import sys
 import time
 
 # "SPEECH OUTPUT: 'Zeile 2, Spalte 3' voice=uppercase{...}": the text, then the voice.
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?(?:\{.*\})?$")
+# Flat review's lines end in a list of the words' places: "'...'[{...}]".
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?(?:\{.*\})?(?:\[.*\])?$")
 
 
 class Orca:
@@ -84,8 +85,44 @@ def key(name):
     subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
 
 
+FOODS = ["Hamburger", "Kirschen", "Eistüte", "Banane", "Hotdog", "Sandwich", "Käse", "Möhre", "Wein", "Bierkrug"]
+
+
+# The ten sums of door 19, as its level has them.
+SUMS_19 = [(15, 15, 0), (74, 16, 90), (36, 98, 134), (7, 7, 14), (19, 30, 49), (44, 60, 104), (42, 21, 21),
+           (76, 93, 169), (48, 17, 31), (5, 50, 55)]
+
+
+def digits_of_door_19(heard):
+    """Each food's digit, from the sums Orca read last (the story at the
+    opening reads them), laid over the level's numbers."""
+    said = [line for line in heard if "Gleichung 10: " in line][-1]
+    digits = {}
+    sums = re.findall(r"Gleichung \d+: (.*?) (?:plus|minus) (.*?) gleich (.*?)\.", said)
+    for words, numbers in zip(sums, SUMS_19):
+        for foods, number in zip(words, numbers):
+            for food, digit in zip(foods.split(), str(number)):
+                digits[food] = int(digit)
+    return digits
+
+
+def zero_of_door_19(heard):
+    """From row 1 down to the row of digit 0, and its digit key."""
+    food = next(f for f, d in digits_of_door_19(heard).items() if d == 0)
+    return ["Down"] * FOODS.index(food) + ["0"]
+
+
+def next_of_door_19(heard):
+    """The digit key of the row after that of 0, where the cursor went."""
+    digits = digits_of_door_19(heard)
+    zero_row = FOODS.index(next(f for f, d in digits.items() if d == 0))
+    return [str(digits[FOODS[(zero_row + 1) % 10]])]
+
+
 # Each door: the keys pressed one after another, and what Orca must say after
-# each (a pattern one of its lines after the key matches).
+# each (a pattern one of its lines after the key matches). A key may be given
+# as a function of what Orca said so far, giving the keys to press; a third
+# pattern is what no line after the keys may match.
 PLAYS = {
     # A lamp placed and taken away is heard at once, at the cursor's cell.
     # Below the lamp in the corner lies a lit or a black cell, where Space
@@ -107,6 +144,21 @@ PLAYS = {
          ("ctrl+z", r"^Leopold steht in Zeile 5, Spalte 5\. Links: Wand")],
     # A tilt: the count and where the ball came to rest, in one line.
     9: [("Right", r"^Züge 1\. Die Kugel liegt in Zeile 4, Spalte 9, frei nach links, oben\.")],
+    # The first Tab into a field names it, and so does Shift+Tab back.
+    3: [("Tab", r"^Honig text\.?$"), ("Tab", r"^Feinzucker text\.?$"), ("shift+Tab", r"^Honig text\.?$")],
+    # Two right digits, each heard as the next row, without the whole window
+    # read again; the cursor's sum by flat review (its current line); G reads
+    # the sums with the digits found.
+    19: [("Down", r"^Zeile 1, Hamburger: 0\.?$"),
+         (zero_of_door_19, r"^Zeile \d+, \w+\.?$", r"dialog|Gleichung"),
+         (next_of_door_19, r"^Zeile \d+, \w+\.?$", r"dialog|Gleichung"),
+         ("KP_Up", r"^Gleichung \d+, (\w+ )+(plus|minus) (\w+ )+gleich (\w+ )+Zeile \d+, \w+"),
+         ("g", r"^Gleichung 1: \w+ \w+ minus \w+ \w+ gleich 0\. Gleichung 2: .* Gleichung 10: ")],
+    # The sums by G; the selector stepped after it is heard with its name,
+    # an unset one as "keine Ziffer", never as its number.
+    21: [("g", r"^Zeile 1: \w+ \w+ mal \w+ \w+ gleich \w+ \w+ \w+\. Zeile 2: .* Spalte 3: "),
+         ("Down", r"^Ziffer für Ring 9 spin button\.?$"), ("Up", r"^keine Ziffer\.?$", r"10"),
+         ("Tab", r"^Ziffer für Kreuz keine Ziffer spin button\.?$", r"10")],
 }
 
 
@@ -128,14 +180,21 @@ def play(orca, door, failures):
         failures.append(f"Tab never reached door {door}; Orca said: {orca.heard[-5:]}")
         return
     print(f"door {door} opens: {opened}")
-    for name, expected in PLAYS[door]:
+    for step in PLAYS[door]:
+        name, expected, unwanted = (*step, None)[:3]
+        names = name(orca.heard) if callable(name) else [name]
         mark = orca.mark()
-        key(name)
-        if orca.wait_spoken(expected, mark, 5) is None:
-            failures.append(f"door {door}: after {name} Orca said {orca.quiet(mark, timeout=0.5)}, "
+        for one in names:
+            key(one)
+        if orca.wait_spoken(expected, mark, 8) is None:
+            failures.append(f"door {door}: after {names} Orca said {orca.quiet(mark, timeout=0.5)}, "
                             f"nothing like {expected!r}")
             return
-        print(f"  {name}: {orca.quiet(mark)}")
+        said = orca.quiet(mark)
+        if unwanted and any(re.search(unwanted, line) for line in said):
+            failures.append(f"door {door}: after {names} Orca said {said}, and nothing may match {unwanted!r}")
+            return
+        print(f"  {names}: {said}")
     # The window closes by the window manager, and the calendar is back.
     mark = orca.mark()
     key("alt+F4")
