@@ -98,6 +98,10 @@ PLAYS = {
          ("ctrl+z", r"^Leopold steht in Zeile 5, Spalte 5\. Links: Wand")],
     # A tilt: the count and where the ball came to rest, in one line.
     9: [("Right", r"^Züge 1\. Die Kugel liegt in Zeile 4, Spalte 9, frei nach links, oben\.")],
+    # The scratched line as the rings decipher it, before and after a turn of the outer ring.
+    8: [("F2", r"^So liest die Scheibe die Zeile jetzt: k y e g t n v & & z f q p "),
+        ("Up", r"^um 1 Platz im Uhrzeigersinn gedreht\. Der äußere Ring ist gegen den inneren um 1 Platz"),
+        ("F2", r"^So liest die Scheibe die Zeile jetzt: i s t r n a b f f h e v k ")],
 }
 
 
