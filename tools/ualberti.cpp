@@ -136,9 +136,12 @@ TForm3::TForm3() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clWh
     pb11_->onMouseMove = [this](const ui::Mouse &m) { pb11MouseMove(m); };
     pb11_->onMouseUp = [this](const ui::Mouse &m) { pb11MouseUp(m); };
     // A screen reader reads how the rings stand and, place by place, which
-    // capital stands over which small letter.
+    // capital stands over which small letter. The parts are cells: a ring
+    // turned twice is handed out anew each time, and Orca takes a list item
+    // it stood on for dead once it is replaced, and then reads the whole
+    // window again before the ring; a replaced cell it lets go quietly.
     ui::setAccessibleParts(pb11_, QStringLiteral("Verschlüsselungsscheibe"), [this] { return diskParts(); },
-                           QAccessible::ListItem);
+                           QAccessible::Cell);
     diskTurned();
     // The keys drag the rings through the mouse handlers: the drag runs
     // between the grab points of two neighbouring sectors of a ring.

@@ -85,7 +85,8 @@ def key(name):
 
 
 # Each door: the keys pressed one after another, and what Orca must say after
-# each (a pattern one of its lines after the key matches).
+# each (a pattern one of its lines after the key matches), and optionally
+# what it must not say then.
 PLAYS = {
     # A lamp placed and taken away is heard at once, at the cursor's cell.
     2: [("Down", r"^Zeile 1, Spalte 1\.?$"), ("space", r"^Lampe\.?$"), ("space", r"^leer\.?$")],
@@ -98,10 +99,13 @@ PLAYS = {
          ("ctrl+z", r"^Leopold steht in Zeile 5, Spalte 5\. Links: Wand")],
     # A tilt: the count and where the ball came to rest, in one line.
     9: [("Right", r"^Züge 1\. Die Kugel liegt in Zeile 4, Spalte 9, frei nach links, oben\.")],
-    # The scratched line as the rings decipher it, before and after a turn of the outer ring.
+    # The scratched line as the rings decipher it, before and after two turns
+    # of the outer ring; the second turn says the ring alone, not the disk and
+    # the window again.
     8: [("F2", r"^So liest die Scheibe die Zeile jetzt: k y e g t n v & & z f q p "),
         ("Up", r"^um 1 Platz im Uhrzeigersinn gedreht\. Der äußere Ring ist gegen den inneren um 1 Platz"),
-        ("F2", r"^So liest die Scheibe die Zeile jetzt: i s t r n a b f f h e v k ")],
+        ("Up", r"^um 2 Plätze im Uhrzeigersinn gedreht\.", r"^Verschlüsselungsscheibe"),
+        ("F2", r"^So liest die Scheibe die Zeile jetzt: o d n x a l m e e p t b i ")],
 }
 
 
@@ -123,14 +127,19 @@ def play(orca, door, failures):
         failures.append(f"Tab never reached door {door}; Orca said: {orca.heard[-5:]}")
         return
     print(f"door {door} opens: {opened}")
-    for name, expected in PLAYS[door]:
+    for name, expected, *unwanted in PLAYS[door]:
         mark = orca.mark()
         key(name)
         if orca.wait_spoken(expected, mark, 5) is None:
             failures.append(f"door {door}: after {name} Orca said {orca.quiet(mark, timeout=0.5)}, "
                             f"nothing like {expected!r}")
             return
-        print(f"  {name}: {orca.quiet(mark)}")
+        heard = orca.quiet(mark)
+        print(f"  {name}: {heard}")
+        for pattern in unwanted:
+            if any(re.search(pattern, line) for line in heard):
+                failures.append(f"door {door}: after {name} Orca said {heard}, also {pattern!r}")
+                return
     # The window closes by the window manager, and the calendar is back.
     mark = orca.mark()
     key("alt+F4")
