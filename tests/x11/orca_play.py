@@ -99,6 +99,8 @@ PLAYS = {
          ("ctrl+z", r"^Leopold steht in Zeile 5, Spalte 5\. Links: Wand")],
     # A tilt: the count and where the ball came to rest, in one line.
     9: [("Right", r"^Züge 1\. Die Kugel liegt in Zeile 4, Spalte 9, frei nach links, oben\.")],
+    # The first Tab into a field names it, and so does Shift+Tab back.
+    3: [("Tab", r"^Honig text\.?$"), ("Tab", r"^Feinzucker text\.?$"), ("shift+Tab", r"^Honig text\.?$")],
     # The scratched line as the rings decipher it, before and after two turns
     # of the outer ring; the second turn says the ring alone, not the disk and
     # the window again.
