@@ -159,6 +159,13 @@ PLAYS = {
     21: [("g", r"^Zeile 1: \w+ \w+ mal \w+ \w+ gleich \w+ \w+ \w+\. Zeile 2: .* Spalte 3: "),
          ("Down", r"^Ziffer für Ring 9 spin button\.?$"), ("Up", r"^keine Ziffer\.?$", r"10"),
          ("Tab", r"^Ziffer für Kreuz keine Ziffer spin button\.?$", r"10")],
+    # The scratched line as the rings decipher it, before and after two turns
+    # of the outer ring; the second turn says the ring alone, not the disk and
+    # the window again.
+    8: [("F2", r"^So liest die Scheibe die Zeile jetzt: k y e g t n v & & z f q p "),
+        ("Up", r"^um 1 Platz im Uhrzeigersinn gedreht\. Der äußere Ring ist gegen den inneren um 1 Platz"),
+        ("Up", r"^um 2 Plätze im Uhrzeigersinn gedreht\.", r"^Verschlüsselungsscheibe"),
+        ("F2", r"^So liest die Scheibe die Zeile jetzt: o d n x a l m e e p t b i ")],
 }
 
 
