@@ -125,11 +125,20 @@ def next_of_door_19(heard):
 # pattern is what no line after the keys may match.
 PLAYS = {
     # A lamp placed and taken away is heard at once, at the cursor's cell.
-    2: [("Down", r"^Zeile 1, Spalte 1\.?$"), ("space", r"^Lampe\.?$"), ("space", r"^leer\.?$")],
+    # Below the lamp in the corner lies a lit or a black cell, where Space
+    # changes nothing: that is heard too.
+    2: [("Down", r"^Zeile 1, Spalte 1\.?$"), ("space", r"^Lampe\.?$"), ("Down", r"^Zeile 2, Spalte 1\.?$"),
+        ("space", r"^(beleuchtet|schwarz(, \d)?)\. Unverändert\.?$"), ("Up", r"^Zeile 1, Spalte 1\.?$"),
+        ("space", r"^leer\.?$")],
     # A punch, and the column's new character; the cursor's row within a column.
+    # Row 12 alone in the blank column spells nothing: heard as unchanged.
     17: [("Down", r"^Spalte 1, Zeile 12\.?$"), ("Right", r"^„N“, Löcher 11 und 5\.?$"), ("space", r"^leer\.?$"),
          ("Down", r"^Spalte 2, Zeile 11\.?$"), ("Down", r"^Spalte 2, Zeile 0\.?$"),
-         ("space", r"^„0“, Loch 0\.?$"), ("ctrl+z", r"^leer\.?$")],
+         ("space", r"^„0“, Loch 0\.?$"), ("ctrl+z", r"^leer\.?$"), ("Up", r"^Spalte 2, Zeile 11\.?$"),
+         ("Up", r"^Spalte 2, Zeile 12\.?$"), ("space", r"^leer\. Unverändert\.?$")],
+    # A tile taken is heard as taken; dropped, the square's new piece.
+    24: [("Down", r"^Zeile 1, Spalte 1\.?$"), ("space", r"^Teil aus Zeile \d, Spalte \d(, richtig)?, aufgenommen\.?$"),
+         ("Right", r"^Zeile 1, Spalte 2\.?$"), ("space", r"^Teil aus Zeile \d, Spalte \d")],
     # A step and an undo, each with the room's reading.
     10: [("Right", r"^Leopold steht in Zeile 5, Spalte 6\. Links: frei, rechts: Kiste"),
          ("ctrl+z", r"^Leopold steht in Zeile 5, Spalte 5\. Links: Wand")],
