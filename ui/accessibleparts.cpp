@@ -198,9 +198,10 @@ public:
     SurfaceInterface(QWidget *w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
     ~SurfaceInterface() override
     {
-        for (const std::vector<QAccessible::Id> *all : {&ids_, &retired_, &retiredEarlier_})
-            for (QAccessible::Id id : *all)
-                QAccessible::deleteAccessibleInterface(id);
+        for (QAccessible::Id id : ids_)
+            QAccessible::deleteAccessibleInterface(id);
+        for (const Retired &r : retired_)
+            QAccessible::deleteAccessibleInterface(r.id);
     }
 
     QList<AccessiblePart> parts() const
@@ -244,20 +245,25 @@ public:
         if (!old)
             return nullptr;
         static_cast<PartInterface *>(old)->retire();
-        retired_.push_back(ids_[std::size_t(index)]);
+        retired_.push_back({ids_[std::size_t(index)], sinceStart()});
         ids_[std::size_t(index)] = QAccessible::registerAccessibleInterface(
             new PartInterface(const_cast<SurfaceInterface *>(this), index));
         return QAccessible::accessibleInterface(ids_[std::size_t(index)]);
     }
-    // The objects a part was before it was renewed go only after the screen
-    // reader has been given its next focus: it still asks the object it
-    // stood on then, and takes one gone for a sign that it stands nowhere
-    // and reads the whole window again, story and all.
+    // The objects a part was before it was renewed stay a while: the
+    // screen reader still asks the object it stood on, and takes one gone
+    // for a sign that it stands nowhere and reads the whole window again,
+    // story and all. It may lag several keys behind a player who presses
+    // them quickly, so they stay for seconds, not for a number of keys.
     void toldNews() const
     {
-        for (QAccessible::Id id : retiredEarlier_)
-            QAccessible::deleteAccessibleInterface(id);
-        retiredEarlier_ = std::exchange(retired_, {});
+        const qint64 now = sinceStart();
+        std::erase_if(retired_, [now](const Retired &r) {
+            if (now - r.at < kRetiredStayMs)
+                return false;
+            QAccessible::deleteAccessibleInterface(r.id);
+            return true;
+        });
     }
     QAccessibleInterface *focusChild() const override
     {
@@ -280,9 +286,22 @@ public:
     }
 
 private:
+    struct Retired {
+        QAccessible::Id id;
+        qint64 at; // when it was renewed, in milliseconds since the start
+    };
+    static constexpr qint64 kRetiredStayMs = 5000;
+    static qint64 sinceStart()
+    {
+        static const QElapsedTimer started = [] {
+            QElapsedTimer t;
+            t.start();
+            return t;
+        }();
+        return started.elapsed();
+    }
     mutable std::vector<QAccessible::Id> ids_;
-    mutable std::vector<QAccessible::Id> retired_;        // since the last news
-    mutable std::vector<QAccessible::Id> retiredEarlier_; // before it
+    mutable std::vector<Retired> retired_;
 };
 
 bool PartInterface::isValid() const { return retired_ || index_ < surface_->childCount(); }
