@@ -9,7 +9,9 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace {
 constexpr int kClientWidth = 688;
@@ -87,6 +89,16 @@ QString span(const char *what, int first, int count)
     return count == 1 ? from : from + QStringLiteral(" bis ") + QString::number(first + count - 1);
 }
 
+// The ways a block slides, as a screen reader names them.
+struct Way {
+    BlockTray::Direction direction;
+    const char *name;
+};
+constexpr Way kWays[] = {{BlockTray::Direction::Left, "links"},
+                         {BlockTray::Direction::Right, "rechts"},
+                         {BlockTray::Direction::Up, "oben"},
+                         {BlockTray::Direction::Down, "unten"}};
+
 } // namespace
 
 Tfpuzzle::Tfpuzzle() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clWhite)
@@ -144,7 +156,7 @@ Tfpuzzle::Tfpuzzle() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::
             for (int column = 1; column <= BlockTray::kColumns; ++column) {
                 const int b = tray_.at(column, row);
                 parts.append({QStringLiteral("Zeile %1, Spalte %2").arg(row).arg(column),
-                              b == BlockTray::kEmpty ? QStringLiteral("leer") : QStringLiteral("Block %1").arg(b),
+                              b == BlockTray::kEmpty ? QStringLiteral("leer") : blockReading(b),
                               cellRect(column, row), false,
                               [this, column, row] { clickCell(column, row); }});
             }
@@ -242,12 +254,13 @@ void Tfpuzzle::follow(int block, BlockTray::Direction d)
     moves_->refresh();
 }
 
-void Tfpuzzle::describePlace(int block)
+QString Tfpuzzle::place(int block) const
 {
-    blocks_[std::size_t(block)]->setAccessibleDescription(
-        span("Spalte", tray_.leftColumn(block), BlockTray::widthOf(block)) + QStringLiteral(", ") +
-        span("Zeile", tray_.topRow(block), BlockTray::heightOf(block)));
+    return span("Spalte", tray_.leftColumn(block), BlockTray::widthOf(block)) + QStringLiteral(", ") +
+           span("Zeile", tray_.topRow(block), BlockTray::heightOf(block));
 }
+
+void Tfpuzzle::describePlace(int block) { blocks_[std::size_t(block)]->setAccessibleDescription(place(block)); }
 
 void Tfpuzzle::s1MouseDown(const ui::Mouse &)
 {
@@ -284,23 +297,49 @@ void Tfpuzzle::clickCell(int column, int row)
         cursor_->clickAt(cellRect(column, row).center());
 }
 
-void Tfpuzzle::slideUnderCursor(BlockTray::Direction d)
+std::optional<QPoint> Tfpuzzle::slideSpot(int block, BlockTray::Direction d) const
 {
-    const int b = tray_.at(cursor_->column(), cursor_->row());
-    if (inputLocked() || b < 1 || b > BlockTray::kBlocks)
-        return;
     // The spots of the picture that the rules tell apart: the middle, and
     // the bands along each side.
-    const int w = BlockTray::widthOf(b) * kCell, h = BlockTray::heightOf(b) * kCell;
+    const int w = BlockTray::widthOf(block) * kCell, h = BlockTray::heightOf(block) * kCell;
     for (int x : {w / 2, w / 8, w - w / 8})
         for (int y : {h / 2, h / 8, h - h / 8}) {
             BlockTray trial = tray_;
-            if (trial.click(b, x, y) == d) {
-                if (!inputLocked())
-                    cursor_->clickAt(blocks_[std::size_t(b)]->pos() + QPoint(x, y));
-                return;
-            }
+            if (trial.click(block, x, y) == d)
+                return QPoint(x, y);
         }
+    return std::nullopt;
+}
+
+QString Tfpuzzle::blockReading(int block) const
+{
+    QString kind = QString::fromUtf8(kLooks[block].kind);
+    kind[0] = kind[0].toLower();
+    QStringList ways;
+    for (const Way &w : kWays)
+        if (slideSpot(block, w.direction))
+            ways << QString::fromUtf8(w.name);
+    return QStringLiteral("Block %1, %2, ").arg(block).arg(kind) + place(block) +
+           (ways.isEmpty() ? QStringLiteral(", nicht verschiebbar")
+                           : QStringLiteral(", verschiebbar nach ") + ways.join(QStringLiteral(", ")));
+}
+
+void Tfpuzzle::slideUnderCursor(BlockTray::Direction d)
+{
+    const int b = tray_.at(cursor_->column(), cursor_->row());
+    if (inputLocked())
+        return;
+    if (b < 1 || b > BlockTray::kBlocks) {
+        ui::announce(p8_, QStringLiteral("Hier ist kein Block."));
+        return;
+    }
+    if (const std::optional<QPoint> spot = slideSpot(b, d)) {
+        cursor_->clickAt(blocks_[std::size_t(b)]->pos() + *spot);
+        return;
+    }
+    // Nothing slides: the player hears why the key did nothing.
+    const auto way = std::find_if(std::begin(kWays), std::end(kWays), [d](const Way &w) { return w.direction == d; });
+    ui::announce(p8_, QStringLiteral("Block %1 kann nicht nach %2.").arg(b).arg(QString::fromUtf8(way->name)));
 }
 
 bool Tfpuzzle::key(QKeyEvent *e)

@@ -23,6 +23,8 @@
 #include "ui/window.h"
 
 #include <QPoint>
+#include <QString>
+#include <optional>
 
 class QKeyEvent;
 #include <array>
@@ -73,8 +75,16 @@ private:
     void LabelBlock(int block);
     // Whether the block's picture was drawn for the screen it is on.
     bool labelledForScreen(int block) const;
+    // The cells the block covers: "Spalte 1 bis 2, Zeile 3 bis 4".
+    QString place(int block) const;
     // Tells a screen reader which cells the block covers.
     void describePlace(int block);
+    // What a screen reader hears of a cell with the block: its number, its
+    // shape, its cells and the ways Shift with an arrow slides it.
+    QString blockReading(int block) const;
+    // The spot of the block's picture whose click slides it that way; none
+    // when no click does.
+    std::optional<QPoint> slideSpot(int block, BlockTray::Direction d) const;
     // Shifts the block's control one cell the way the block moved.
     void follow(int block, BlockTray::Direction d);
     // Puts every control where the grid has its block.

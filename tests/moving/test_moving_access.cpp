@@ -12,6 +12,7 @@
 #include "moving/uvier.h"
 #include "sokoban_solution.h"
 #include "testsupport.h"
+#include "ui/accessibleparts.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <memory>
 
 namespace {
+using Grid = BlockTray::Grid;
 
 struct Named {
     const char *control;
@@ -122,6 +124,57 @@ TEST(MovingNames, SlidingBlocksTellTheirPlace)
     // The reset puts the places back.
     w.loydein();
     EXPECT_EQ(accessibleText(big, QAccessible::Description), QStringLiteral("Spalte 1 bis 2, Zeile 3 bis 4"));
+}
+
+// Each cell with a block reads the block's number, shape and cells and the
+// ways Shift with an arrow slides it; a slide that cannot be made says why.
+TEST(MovingNames, SlidingBlocksTellTheirCellsAndWhereTheySlide)
+{
+    SolvedDoors.fill(0);
+    testing_support::MessageRecorder messages;
+    Tfpuzzle w;
+    testing_support::showAndWait(&w);
+    QWidget *tray = w.findChild<QWidget *>("P8");
+    ASSERT_NE(tray, nullptr);
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(tray);
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->childCount(), 20);
+    const auto cell = [a](int column, int row) { return a->child((row - 1) * 5 + column - 1)->text(QAccessible::Value); };
+    struct Cell {
+        int column, row;
+        const char *reading;
+    };
+    const Cell start[] = {
+        {1, 3, "Block 1, großes Quadrat, Spalte 1 bis 2, Zeile 3 bis 4, verschiebbar nach rechts"},
+        {2, 4, "Block 1, großes Quadrat, Spalte 1 bis 2, Zeile 3 bis 4, verschiebbar nach rechts"},
+        {1, 1, "Block 2, hohes Rechteck, Spalte 1, Zeile 1 bis 2, nicht verschiebbar"},
+        {3, 2, "Block 5, kleines Quadrat, Spalte 3, Zeile 2, verschiebbar nach unten"},
+        {5, 4, "Block 9, breites Rechteck, Spalte 4 bis 5, Zeile 4, verschiebbar nach links"},
+        {3, 3, "leer"},
+    };
+    for (const Cell &c : start)
+        EXPECT_EQ(cell(c.column, c.row), QString::fromUtf8(c.reading)) << c.column << "," << c.row;
+
+    // Block 5 down: it now goes up or down, and block 4 above it down too.
+    QTest::mouseClick(w.findChild<QWidget *>("s5"), Qt::LeftButton, Qt::NoModifier, QPoint(40, 75));
+    ASSERT_EQ(w.tray().topRow(5), 3);
+    EXPECT_EQ(cell(3, 3), QStringLiteral("Block 5, kleines Quadrat, Spalte 3, Zeile 3, verschiebbar nach oben, unten"));
+    EXPECT_EQ(cell(3, 1), QStringLiteral("Block 4, kleines Quadrat, Spalte 3, Zeile 1, verschiebbar nach unten"));
+
+    QStringList heard;
+    const ui::AnnouncementHandler previous =
+        ui::setAnnouncementHandler([&heard](QWidget *, const QString &text) { heard << text; });
+    QTest::keyClick(tray, Qt::Key_Right); // shows the cursor on block 2
+    const Grid before = w.tray().grid();
+    QTest::keyClick(tray, Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClick(tray, Qt::Key_Down);
+    QTest::keyClick(tray, Qt::Key_Right);
+    QTest::keyClick(tray, Qt::Key_Right); // the empty cell block 5 left
+    ASSERT_EQ(w.tray().at(3, 2), BlockTray::kEmpty);
+    QTest::keyClick(tray, Qt::Key_Left, Qt::ShiftModifier);
+    ui::setAnnouncementHandler(previous);
+    EXPECT_EQ(w.tray().grid(), before);
+    EXPECT_EQ(heard.join(QLatin1Char('|')), QStringLiteral("Block 2 kann nicht nach oben.|Hier ist kein Block."));
 }
 
 // The tower's pegs are read one by one: their discs from the bottom up, the
