@@ -325,10 +325,26 @@ TEST(MovingNames, PentominoesTellTheirPlaceAndTheChosenOneHasTheFocus)
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(board);
     ASSERT_NE(a, nullptr);
     ASSERT_EQ(a->childCount(), 12);
-    EXPECT_EQ(a->child(0)->text(QAccessible::Name), QStringLiteral("Teil 1 (X)"));
-    EXPECT_EQ(a->child(0)->text(QAccessible::Value), QStringLiteral("Spalte 3 bis 5, Zeile 2 bis 4, 0 von 5 Feldern im Umriss"));
-    EXPECT_EQ(a->child(9)->text(QAccessible::Name), QStringLiteral("Teil 10 (I)"));
-    EXPECT_EQ(a->child(9)->text(QAccessible::Value), QStringLiteral("Spalte 3 bis 3, Zeile 14 bis 18, 0 von 5 Feldern im Umriss"));
+    // Each piece's place and its squares row by row, which tell its shape.
+    struct Piece {
+        int number;
+        const char *name;
+        const char *reading;
+    };
+    const Piece start[] = {
+        {1, "Teil 1 (X)",
+         "Spalte 3 bis 5, Zeile 2 bis 4, 0 von 5 Feldern im Umriss; Felder: Zeile 2 Spalte 4, Zeile 3 Spalte 3 bis 5, "
+         "Zeile 4 Spalte 4"},
+        {4, "Teil 4 (U)",
+         "Spalte 3 bis 5, Zeile 6 bis 7, 0 von 5 Feldern im Umriss; Felder: Zeile 6 Spalte 3 und 5, Zeile 7 Spalte 3 bis 5"},
+        {10, "Teil 10 (I)",
+         "Spalte 3, Zeile 14 bis 18, 0 von 5 Feldern im Umriss; Felder: Zeile 14 Spalte 3, Zeile 15 Spalte 3, "
+         "Zeile 16 Spalte 3, Zeile 17 Spalte 3, Zeile 18 Spalte 3"},
+    };
+    for (const Piece &p : start) {
+        EXPECT_EQ(a->child(p.number - 1)->text(QAccessible::Name), QString::fromUtf8(p.name));
+        EXPECT_EQ(a->child(p.number - 1)->text(QAccessible::Value), QString::fromUtf8(p.reading));
+    }
     EXPECT_EQ(accessibleText(board, QAccessible::Description),
               QStringLiteral("Der Umriss liegt in Spalte 20 bis 30, Zeile 4 bis 17; 0 von 60 Feldern sind bedeckt."));
     EXPECT_EQ(a->focusChild(), nullptr) << "no piece chosen yet";
@@ -352,8 +368,10 @@ TEST(MovingNames, PentominoesTellTheirPlaceAndTheChosenOneHasTheFocus)
     ASSERT_EQ(inside, 3);
     focused = a->focusChild();
     ASSERT_NE(focused, nullptr);
+    // The squares that stick out of the outline are named.
     EXPECT_EQ(focused->text(QAccessible::Value),
-              QStringLiteral("Spalte 20 bis 21, Zeile 10 bis 12, %1 von 5 Feldern im Umriss").arg(inside));
+              QStringLiteral("Spalte 20 bis 21, Zeile 10 bis 12, 3 von 5 Feldern im Umriss; Felder: Zeile 10 Spalte 20 "
+                             "bis 21, Zeile 11 Spalte 20 bis 21, Zeile 12 Spalte 20; außerhalb: Zeile 10 Spalte 20 bis 21"));
     EXPECT_TRUE(accessibleText(board, QAccessible::Description).endsWith(
         QStringLiteral("; %1 von 60 Feldern sind bedeckt.").arg(inside)));
     // U reads the outline row by row, with the P where it now lies.
@@ -364,5 +382,18 @@ TEST(MovingNames, PentominoesTellTheirPlaceAndTheChosenOneHasTheFocus)
         "27 frei.")))
         << rows.toStdString();
     EXPECT_EQ(rows.count(QStringLiteral("Teil 2 (P)")), 2) << rows.toStdString();
+
+    // The W carried onto the P: both tell the squares they share.
+    QTest::keyClick(board, Qt::Key_Tab);
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(board, Qt::Key_Right);
+    for (int i = 0; i < 8; ++i)
+        QTest::keyClick(board, Qt::Key_Down);
+    EXPECT_EQ(a->focusChild()->text(QAccessible::Value).toStdString(),
+              QStringLiteral("Spalte 20 bis 22, Zeile 10 bis 12, 3 von 5 Feldern im Umriss; Felder: Zeile 10 Spalte 20, "
+                             "Zeile 11 Spalte 20 bis 21, Zeile 12 Spalte 21 bis 22; außerhalb: Zeile 10 Spalte 20, "
+                             "Zeile 12 Spalte 21; überlappt Teil 2 (P) in Zeile 10 Spalte 20, Zeile 11 Spalte 20 bis 21").toStdString());
+    EXPECT_TRUE(a->child(1)->text(QAccessible::Value).endsWith(
+        QStringLiteral("; überlappt Teil 3 (W) in Zeile 10 Spalte 20, Zeile 11 Spalte 20 bis 21")));
     w.close();
 }
