@@ -9,9 +9,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <algorithm>
 #include <functional>
-#include <iterator>
 
 namespace {
 constexpr int kClientWidth = 688;
@@ -99,6 +97,26 @@ constexpr Way kWays[] = {{BlockTray::Direction::Left, "links"},
                          {BlockTray::Direction::Up, "oben"},
                          {BlockTray::Direction::Down, "unten"}};
 
+QString wayName(BlockTray::Direction d)
+{
+    for (const Way &w : kWays)
+        if (w.direction == d)
+            return QString::fromUtf8(w.name);
+    return {};
+}
+
+QPoint stepOf(BlockTray::Direction d)
+{
+    switch (d) {
+    case BlockTray::Direction::Left: return {-1, 0};
+    case BlockTray::Direction::Right: return {1, 0};
+    case BlockTray::Direction::Up: return {0, -1};
+    case BlockTray::Direction::Down: return {0, 1};
+    case BlockTray::Direction::None: break;
+    }
+    return {};
+}
+
 } // namespace
 
 Tfpuzzle::Tfpuzzle() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clWhite)
@@ -152,12 +170,13 @@ Tfpuzzle::Tfpuzzle() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::
     cursor_->onKey = [this](QKeyEvent *e) { return key(e); };
     ui::setAccessibleParts(p8_, QStringLiteral("Spielfeld"), [this] {
         QList<ui::AccessiblePart> parts;
+        SlideWays ways;
+        for (int b = 1; b <= BlockTray::kBlocks; ++b)
+            ways[std::size_t(b)] = slideWays(b);
         for (int row = 1; row <= BlockTray::kRows; ++row)
             for (int column = 1; column <= BlockTray::kColumns; ++column) {
-                const int b = tray_.at(column, row);
                 parts.append({QStringLiteral("Zeile %1, Spalte %2").arg(row).arg(column),
-                              b == BlockTray::kEmpty ? QStringLiteral("leer") : blockReading(b),
-                              cellRect(column, row), false,
+                              cellReading(column, row, ways), cellRect(column, row), false,
                               [this, column, row] { clickCell(column, row); }});
             }
         return parts;
@@ -303,22 +322,48 @@ std::optional<QPoint> Tfpuzzle::slideSpot(int block, BlockTray::Direction d) con
     // the bands along each side.
     const int w = BlockTray::widthOf(block) * kCell, h = BlockTray::heightOf(block) * kCell;
     for (int x : {w / 2, w / 8, w - w / 8})
-        for (int y : {h / 2, h / 8, h - h / 8}) {
-            BlockTray trial = tray_;
-            if (trial.click(block, x, y) == d)
+        for (int y : {h / 2, h / 8, h - h / 8})
+            if (tray_.wayOfClick(block, x, y) == d)
                 return QPoint(x, y);
-        }
     return std::nullopt;
 }
 
-QString Tfpuzzle::blockReading(int block) const
+QList<BlockTray::Direction> Tfpuzzle::slideWays(int block) const
+{
+    QList<BlockTray::Direction> ways;
+    for (const Way &w : kWays)
+        if (slideSpot(block, w.direction))
+            ways << w.direction;
+    return ways;
+}
+
+QString Tfpuzzle::cellReading(int column, int row, const SlideWays &ways) const
+{
+    const int b = tray_.at(column, row);
+    if (b >= 1 && b <= BlockTray::kBlocks)
+        return blockReading(b, ways[std::size_t(b)]);
+    // An empty cell tells the blocks that can slide onto it.
+    QStringList onto;
+    for (int block = 1; block <= BlockTray::kBlocks; ++block)
+        for (const BlockTray::Direction d : ways[std::size_t(block)]) {
+            const QPoint step = stepOf(d);
+            const int left = tray_.leftColumn(block), top = tray_.topRow(block);
+            if (QRect(left, top, BlockTray::widthOf(block), BlockTray::heightOf(block))
+                    .translated(step)
+                    .contains(column, row))
+                onto << QStringLiteral("Block %1 nach %2").arg(block).arg(wayName(d));
+        }
+    return onto.isEmpty() ? QStringLiteral("leer")
+                          : QStringLiteral("leer; hierher schiebbar: ") + onto.join(QStringLiteral(", "));
+}
+
+QString Tfpuzzle::blockReading(int block, const QList<BlockTray::Direction> &slides) const
 {
     QString kind = QString::fromUtf8(kLooks[block].kind);
     kind[0] = kind[0].toLower();
     QStringList ways;
-    for (const Way &w : kWays)
-        if (slideSpot(block, w.direction))
-            ways << QString::fromUtf8(w.name);
+    for (const BlockTray::Direction d : slides)
+        ways << wayName(d);
     return QStringLiteral("Block %1, %2, ").arg(block).arg(kind) + place(block) +
            (ways.isEmpty() ? QStringLiteral(", nicht verschiebbar")
                            : QStringLiteral(", verschiebbar nach ") + ways.join(QStringLiteral(", ")));
@@ -338,8 +383,7 @@ void Tfpuzzle::slideUnderCursor(BlockTray::Direction d)
         return;
     }
     // Nothing slides: the player hears why the key did nothing.
-    const auto way = std::find_if(std::begin(kWays), std::end(kWays), [d](const Way &w) { return w.direction == d; });
-    ui::announce(p8_, QStringLiteral("Block %1 kann nicht nach %2.").arg(b).arg(QString::fromUtf8(way->name)));
+    ui::announce(p8_, QStringLiteral("Block %1 kann nicht nach %2.").arg(b).arg(wayName(d)));
 }
 
 bool Tfpuzzle::key(QKeyEvent *e)

@@ -22,6 +22,7 @@
 #include "moving/upuzzle2_rules.h"
 #include "ui/window.h"
 
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <optional>
@@ -79,9 +80,14 @@ private:
     QString place(int block) const;
     // Tells a screen reader which cells the block covers.
     void describePlace(int block);
-    // What a screen reader hears of a cell with the block: its number, its
-    // shape, its cells and the ways Shift with an arrow slides it.
-    QString blockReading(int block) const;
+    // The ways Shift with an arrow slides each block (1..9), left, right, up, down.
+    using SlideWays = std::array<QList<BlockTray::Direction>, BlockTray::kBlocks + 1>;
+    QList<BlockTray::Direction> slideWays(int block) const;
+    // What a screen reader hears of a cell: the block on it with its
+    // number, its shape, its cells and the ways it slides; or "leer" with
+    // the blocks that can slide onto it.
+    QString cellReading(int column, int row, const SlideWays &ways) const;
+    QString blockReading(int block, const QList<BlockTray::Direction> &ways) const;
     // The spot of the block's picture whose click slides it that way; none
     // when no click does.
     std::optional<QPoint> slideSpot(int block, BlockTray::Direction d) const;

@@ -150,7 +150,8 @@ TEST(MovingNames, SlidingBlocksTellTheirCellsAndWhereTheySlide)
         {1, 1, "Block 2, hohes Rechteck, Spalte 1, Zeile 1 bis 2, nicht verschiebbar"},
         {3, 2, "Block 5, kleines Quadrat, Spalte 3, Zeile 2, verschiebbar nach unten"},
         {5, 4, "Block 9, breites Rechteck, Spalte 4 bis 5, Zeile 4, verschiebbar nach links"},
-        {3, 3, "leer"},
+        {3, 3, "leer; hierher schiebbar: Block 1 nach rechts, Block 5 nach unten, Block 8 nach links"},
+        {3, 4, "leer; hierher schiebbar: Block 1 nach rechts, Block 9 nach links"},
     };
     for (const Cell &c : start)
         EXPECT_EQ(cell(c.column, c.row), QString::fromUtf8(c.reading)) << c.column << "," << c.row;
@@ -160,6 +161,7 @@ TEST(MovingNames, SlidingBlocksTellTheirCellsAndWhereTheySlide)
     ASSERT_EQ(w.tray().topRow(5), 3);
     EXPECT_EQ(cell(3, 3), QStringLiteral("Block 5, kleines Quadrat, Spalte 3, Zeile 3, verschiebbar nach oben, unten"));
     EXPECT_EQ(cell(3, 1), QStringLiteral("Block 4, kleines Quadrat, Spalte 3, Zeile 1, verschiebbar nach unten"));
+    EXPECT_EQ(cell(3, 2), QStringLiteral("leer; hierher schiebbar: Block 4 nach unten, Block 5 nach oben"));
 
     QStringList heard;
     const ui::AnnouncementHandler previous =
