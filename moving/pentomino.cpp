@@ -414,7 +414,7 @@ void Tpentoform::movePiece(int dc, int dr)
 {
     QPoint cell;
     if (!visibleSquare(dc, dr, cell))
-        return;
+        return tellStuck();
     cursor_->moveTo(cell.x(), cell.y());
     cursor_->press();
     cursor_->dragTo(cell.x() + dc, cell.y() + dr);
@@ -428,7 +428,7 @@ void Tpentoform::rightPress(Qt::KeyboardModifiers modifiers)
 {
     QPoint cell;
     if (!visibleSquare(0, 0, cell))
-        return;
+        return tellStuck();
     cursor_->moveTo(cell.x(), cell.y());
     cursor_->press(Qt::RightButton, modifiers);
     cursor_->release();
@@ -439,7 +439,7 @@ void Tpentoform::clickPiece()
 {
     QPoint cell;
     if (!visibleSquare(0, 0, cell))
-        return;
+        return tellStuck();
     cursor_->moveTo(cell.x(), cell.y());
     cursor_->click();
     cursor_->update();
@@ -479,6 +479,14 @@ QString Tpentoform::pieceReading(int number) const
             reading += QStringLiteral("; überlappt %1 in %2").arg(pieceName(other), cellsByRows(shared));
     }
     return reading;
+}
+
+void Tpentoform::tellStuck()
+{
+    // The key did nothing: the piece shows nowhere, or a step would leave the board.
+    QPoint cell;
+    ui::announce(pb1_, pieceName(chosen_) + (visibleSquare(0, 0, cell) ? QStringLiteral(" stößt an den Rand.")
+                                                                       : QStringLiteral(" ist ganz verdeckt.")));
 }
 
 QString outlineReading(const QRect &bounds, int covered, int cells)

@@ -92,6 +92,8 @@ private:
     void movePiece(int dc, int dr);
     void rightPress(Qt::KeyboardModifiers modifiers);
     void clickPiece();
+    // Tells a screen reader why a key did nothing to the chosen piece.
+    void tellStuck();
     // The board's description for a screen reader: where the outline lies
     // and how much of it is covered (the move binding's refresh tells it).
     void announce();
