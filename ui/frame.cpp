@@ -4,6 +4,7 @@
 #include "app/uergebnis.h"
 #include "ui/accessibleparts.h"
 #include "ui/controls.h"
+#include "ui/fieldfocus.h"
 #include "ui/help.h"
 #include "ui/paintbox.h"
 #include "ui/platform.h"
@@ -32,6 +33,7 @@ PuzzleWindow::PuzzleWindow(const QString &caption, int clientWidth, int clientHe
       client_(new QWidget(this)), clientSize_(clientWidth, clientHeight)
 {
     prepareAccessibility();
+    prepareFieldFocus();
     setWindowTitle(caption);
     setWindowModality(Qt::ApplicationModal);
     setSizeGripEnabled(false);

@@ -98,6 +98,8 @@ PLAYS = {
          ("ctrl+z", r"^Leopold steht in Zeile 5, Spalte 5\. Links: Wand")],
     # A tilt: the count and where the ball came to rest, in one line.
     9: [("Right", r"^Züge 1\. Die Kugel liegt in Zeile 4, Spalte 9, frei nach links, oben\.")],
+    # The first Tab into a field names it, and so does Shift+Tab back.
+    3: [("Tab", r"^Honig text\.?$"), ("Tab", r"^Feinzucker text\.?$"), ("shift+Tab", r"^Honig text\.?$")],
     # A chosen piece tells its squares, and a turn its new shape.
     14: [("Tab", r"^Spalte 3 bis 5, Zeile 2 bis 4, 0 von 5 Feldern im Umriss; Felder: Zeile 2 Spalte 4, "
                  r"Zeile 3 Spalte 3 bis 5, Zeile 4 Spalte 4\.?$"),
