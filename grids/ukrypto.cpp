@@ -23,6 +23,9 @@ constexpr int kRuleOffset = 162;
 
 const QString kVerdana = QStringLiteral("Verdana");
 const QString kSolved = QStringLiteral("Gratulation! Die Aufgabe wurde richtig gelöst!");
+const QString kSumsStory = QStringLiteral("Drei Gleichungen stehen waagerecht, Zeile 1 bis 3, und drei senkrecht, "
+                                          "Spalte 1 bis 3; jedes Symbol steht für eine Ziffer. Taste G liest die "
+                                          "Gleichungen vor:");
 // The pictures of I0..I14, by resource name.
 const char *const kPictureNames[15] = {"zr0", "zr1", "zr2", "zr3", "zr4", "zr5", "zr6", "zr7",
                                        "zr8", "zr9", "zrp", "zrm", "zrv", "zrg", "zrd"};
@@ -230,6 +233,9 @@ Tform10k::Tform10k() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::
         images_[std::size_t(k)] = image;
     }
 
+    // G reads the six sums aloud as they stand, for a player who cannot see them.
+    addShortcut({QKeySequence(Qt::Key_G)}, [this] { ui::announce(pb1_, ui::partsReading(pb1_)); });
+
     // FormCreate.
     SeedFromClock();
     Rx2Change();
@@ -271,6 +277,14 @@ void Tform10k::uebertragen()
     cryptogram_.shuffle();
     pb1_->paintNow();
     ui::accessiblePartsChanged(pb1_);
+    tellSums();
+}
+
+void Tform10k::tellSums()
+{
+    // The story read when the window opens or comes back: the sums as they
+    // stand now, after the label's text, which a screen reader reads itself.
+    ui::tellStory(this, {kSumsStory, ui::partsReading(pb1_)});
 }
 
 std::array<int, Cryptogram::kLetters> Tform10k::valueOfPicture() const
@@ -297,6 +311,7 @@ void Tform10k::Lx1Change()
     const bool solved = cryptogram_.isSolvedBy(valueOfPicture());
     pb1_->paintNow();
     ui::accessiblePartsChanged(pb1_);
+    tellSums();
     if (solved) {
         // The completed digits show before the message.
         repaint();

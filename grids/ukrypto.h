@@ -7,6 +7,10 @@
 // letters in use carry their digits and the three symbols of no letter are
 // left at "A", the puzzle is solved.
 //
+// Keys: Tab goes from selector to selector, Up and Down step one. G reads
+// the six sums aloud as they stand; the window's story holds them too, read
+// by a screen reader when the window opens, after the label.
+//
 // Cryptogram (ukrypto_rules.h) holds the rules; paintCryptogram draws the
 // cross; Tform10k is the window.
 #include "grids/ukrypto_rules.h"
@@ -74,6 +78,8 @@ protected:
 
 private:
     void setAllSelectorsUnset();
+    // The window's story: the sums as they stand, read when it opens.
+    void tellSums();
     std::array<int, Cryptogram::kLetters> valueOfPicture() const;
     std::array<int, Cryptogram::kLetters> digitOfLetter() const;
 

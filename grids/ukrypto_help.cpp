@@ -8,7 +8,7 @@ const ui::HelpRegistration help({
     QStringLiteral("Jedes Symbol des Kreuzzahlrätsels steht für eine Ziffer; stelle die Ziffern mit den "
                    "Drehfeldern darunter ein, bis die drei Summen waagerecht und die drei senkrecht stimmen."),
     QStringLiteral("Mit Tab zu einem Drehfeld; Pfeiltaste nach oben und nach unten (oder Tippen) stellen seine "
-                   "Ziffer ein."),
+                   "Ziffer ein. G liest die sechs Gleichungen vor, wie sie gerade stehen."),
     ui::HelpUndo::None,
     QStringLiteral("Eine Ziffer stellt man mit den Pfeiltasten nach oben und nach unten zurück."),
 });

@@ -14,6 +14,9 @@
 // click there does. After a right press by key the cursor goes down to the
 // next row (wrapping to the top) whose digit is not found yet, and a screen
 // reader hears it. There is no undo: a wrong press starts over by the rules.
+// G reads the ten sums aloud as they stand; the window's story holds them
+// too, so a screen reader reads them when the window opens and again when it
+// comes back from a message (a wrong press brings new pictures).
 //
 // DigitDecoding (zahlenraten_rules.h) holds the rules; paintEquations and
 // paintAnswerGrid draw the two sides; Tfzahlenr is the window.

@@ -12,7 +12,7 @@ const ui::HelpRegistration help({
                    "bewegen den Zeiger, Leertaste oder Eingabetaste klickt die Ziffer darunter an. Nach einem "
                    "richtigen Klick per Taste geht der Zeiger hinunter zur nächsten Reihe, deren Ziffer noch nicht "
                    "gefunden ist (nach der letzten Reihe wieder oben), so trifft die Zifferntaste des nächsten "
-                   "Bildes dorthin."),
+                   "Bildes dorthin. G liest die zehn Gleichungen vor, wie sie gerade stehen."),
     ui::HelpUndo::None,
     QStringLiteral("Ein falscher Klick fängt von vorn an."),
 });

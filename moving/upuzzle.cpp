@@ -150,6 +150,9 @@ TFormpu::TFormpu() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::cl
         const QPoint now = squareCell(tiles_.position(piece.x(), piece.y()));
         return HistoryPlace{now.x(), now.y()};
     };
+    // Every change shows through the binding's refresh, by mouse, keys or
+    // undo: the picture with its counts, then the squares and the one under
+    // the cursor for a screen reader.
     moves_ = new ui::MoveBinding(this, {[this] { return tiles_.undo(); }, redo}, cursor_,
                                  [this] { paintBox1_->paintNow(); });
     moves_->locked = [this] { return awaitingVerdict_; };
@@ -173,7 +176,7 @@ void TFormpu::ListBox1Click()
     LoadPicture();
     loading_ = false;
     tiles_.start();
-    paintBox1_->paintNow();
+    moves_->refresh();
 }
 
 void TFormpu::LoadPicture()
@@ -196,7 +199,6 @@ void TFormpu::showCounts()
         verdictDue_ = true;
         awaitingVerdict_ = true;
     }
-    ui::accessiblePartsChanged(paintBox1_);
 }
 
 void TFormpu::announceCompletion()
@@ -229,11 +231,11 @@ void TFormpu::PaintBox1MouseMove(const ui::Mouse &m)
     if (cursor_->isPressed() && m.buttons == Qt::NoButton)
         return;
     if (!awaitingVerdict_ && tiles_.move(m.x, m.y))
-        paintBox1_->paintNow();
+        moves_->refresh();
 }
 
 void TFormpu::PaintBox1MouseUp(const ui::Mouse &m)
 {
     if (!awaitingVerdict_ && tiles_.release(m.x, m.y))
-        paintBox1_->paintNow();
+        moves_->refresh();
 }

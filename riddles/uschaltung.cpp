@@ -11,12 +11,17 @@
 
 namespace {
 const QString kConfirmation = QStringLiteral("Die Aufgabe ist korrekt gelöst!");
+// The picture in words, as it is drawn from left to right: which gates each
+// lamp hangs on, not which lamps light.
 const QString kCircuitInWords = QStringLiteral(
-    "Links ein oberer und ein unterer Schalter. Beide Schalter führen auf ein UND-Glied, dahinter ein "
-    "Inverter, der die obere Lampe schaltet. Der obere Schalter führt über einen Inverter mit dem unteren "
-    "Schalter auf ein zweites UND-Glied, der untere Schalter über einen Inverter mit dem oberen Schalter "
-    "auf ein drittes UND-Glied. Diese beiden UND-Glieder führen auf ein ODER-Glied, das die untere Lampe "
-    "schaltet.");
+    "Das Bild zeigt die Schaltung von links nach rechts. Links ein oberer und ein unterer Schalter, jeder ein "
+    "Taster zwischen Plus und seiner Leitung. Beide Leitungen führen auf ein UND-Glied, einen Kasten mit „&“; "
+    "dahinter ein Inverter, ein Kasten mit „1“ und einem Kreis am Ausgang, der die obere Lampe schaltet. "
+    "Darunter führt die Leitung des oberen Schalters über einen Inverter auf ein zweites UND-Glied, dessen "
+    "anderer Eingang die Leitung des unteren Schalters ist. Darunter führt die Leitung des unteren Schalters "
+    "über einen Inverter auf ein drittes UND-Glied, dessen anderer Eingang die Leitung des oberen Schalters ist. "
+    "Die Ausgänge des zweiten und des dritten UND-Glieds führen auf ein ODER-Glied, einen Kasten mit „≥1“, das "
+    "die untere Lampe schaltet. Die andere Seite jeder Lampe liegt an Masse.");
 
 // Upper lamp = NOT (upper AND lower), lower lamp = upper XOR lower, switch by
 // switch: ein/ein, ein/aus, aus/ein, aus/aus.
@@ -266,9 +271,12 @@ void SwitchTable::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHin
 TForm8::TForm8() : RiddleWindow(kDoor, 714, 330)
 {
     setObjectName(QStringLiteral("Form8"));
-    // What the picture shows, in words, for a player who cannot see it.
+    // What the picture shows, in words, for a player who cannot see it: the
+    // picture's description, and what the window tells when it opens (the
+    // story is a label, which a screen reader reads by itself).
     pictureBox("Image1", QRect(16, 16, 354, 264), QStringLiteral("SCHALTUNG"), QStringLiteral("Schaltplan"))
         ->setAccessibleDescription(kCircuitInWords);
+    ui::tellStory(this, {kCircuitInWords});
     label("Label2", QRect(440, 24, 200, 16), {QStringLiteral("Schalter                   Lampen")});
     sg1_ = new SwitchTable(client(), QRect(400, 48, 305, 137));
     sg1_->setObjectName(QStringLiteral("sg1"));

@@ -136,9 +136,12 @@ TForm3::TForm3() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clWh
     pb11_->onMouseMove = [this](const ui::Mouse &m) { pb11MouseMove(m); };
     pb11_->onMouseUp = [this](const ui::Mouse &m) { pb11MouseUp(m); };
     // A screen reader reads how the rings stand and, place by place, which
-    // capital stands over which small letter.
+    // capital stands over which small letter. The parts are cells: a ring
+    // turned twice is handed out anew each time, and Orca takes a list item
+    // it stood on for dead once it is replaced, and then reads the whole
+    // window again before the ring; a replaced cell it lets go quietly.
     ui::setAccessibleParts(pb11_, QStringLiteral("Verschlüsselungsscheibe"), [this] { return diskParts(); },
-                           QAccessible::ListItem);
+                           QAccessible::Cell);
     diskTurned();
     // The keys drag the rings through the mouse handlers: the drag runs
     // between the grab points of two neighbouring sectors of a ring.
@@ -175,6 +178,13 @@ TForm3::TForm3() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clWh
     QPushButton *button2 = ui::makeButton(client(), QRect(384, 328, 113, 25), QStringLiteral("Zurücksetzen"));
     button2->setObjectName(QStringLiteral("Button2"));
     connect(button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+
+    // What the eye reads off the disk, spoken on request: the line as the
+    // rings decipher it now, and the disk place by place.
+    addShortcut({QKeySequence(Qt::Key_F2)}, [this] { ui::announce(pb11_, lineReading()); })
+        ->setObjectName(QStringLiteral("xline"));
+    addShortcut({QKeySequence(Qt::Key_F3)}, [this] { ui::announce(pb11_, placesReading()); })
+        ->setObjectName(QStringLiteral("xplaces"));
 }
 
 void TForm3::formActivate()
@@ -354,12 +364,8 @@ QList<ui::AccessiblePart> TForm3::diskParts() const
     // The places on the screen, clockwise from the top, each with the two
     // symbols that stand in it now; then the rings, which cover them all
     // (a point of the disk names its place first).
-    for (int k = 0; k < CipherDisk::kSymbols; ++k) {
-        const QChar capital = CipherDisk::outerAlphabet()[(k - outer + CipherDisk::kSymbols) % CipherDisk::kSymbols];
-        const QChar small = CipherDisk::innerAlphabet()[(k - inner + CipherDisk::kSymbols) % CipherDisk::kSymbols];
-        parts.append({QStringLiteral("Platz %1").arg(k + 1), QStringLiteral("%1 über %2").arg(capital, small),
-                      placeRect(g, k)});
-    }
+    for (int k = 0; k < CipherDisk::kSymbols; ++k)
+        parts.append({QStringLiteral("Platz %1").arg(k + 1), placeReading(k), placeRect(g, k)});
     // Pressed, a ring turns one place clockwise, as far as a drag by the
     // mouse would take it.
     parts.append({QStringLiteral("Äußerer Ring"), turnText(outer), circleRect(g.R1), false,
@@ -367,6 +373,31 @@ QList<ui::AccessiblePart> TForm3::diskParts() const
     parts.append({QStringLiteral("Innerer Ring"), turnText(inner), circleRect(g.R2), false,
                   [self = const_cast<TForm3 *>(this)] { self->turnOnePlace(CipherDisk::InnerRing); }});
     return parts;
+}
+
+QString TForm3::placeReading(int place) const
+{
+    const int outer = CipherDisk::place(disk_.OuterAngle), inner = CipherDisk::place(disk_.InnerAngle);
+    const QChar capital = CipherDisk::outerAlphabet()[(place - outer + CipherDisk::kSymbols) % CipherDisk::kSymbols];
+    const QChar small = CipherDisk::innerAlphabet()[(place - inner + CipherDisk::kSymbols) % CipherDisk::kSymbols];
+    return QStringLiteral("%1 über %2").arg(capital, small);
+}
+
+QString TForm3::lineReading() const
+{
+    // One symbol a word, so that a speech synthesizer spells the line.
+    QStringList letters;
+    for (QChar small : disk_.decipher(CipherDisk::cipherLine()))
+        letters << QString(small);
+    return QStringLiteral("So liest die Scheibe die Zeile jetzt: %1.").arg(letters.join(QLatin1Char(' ')));
+}
+
+QString TForm3::placesReading() const
+{
+    QStringList places;
+    for (int k = 0; k < CipherDisk::kSymbols; ++k)
+        places << placeReading(k);
+    return QStringLiteral("Die Scheibe von oben im Uhrzeigersinn: %1.").arg(places.join(QStringLiteral(", ")));
 }
 
 void TForm3::diskTurned()

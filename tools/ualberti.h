@@ -14,6 +14,12 @@
 // A character typed while the disk has the focus goes into the answer field,
 // which takes the focus: the player may type the saying at once.
 //
+// For a player who cannot see the disk, two keys speak what it shows,
+// wherever the focus is in the window: F2 reads the scratched line as the
+// rings now decipher it, symbol by symbol the small letter its capital
+// stands over; F3 reads the disk's 24 places clockwise from the top, capital
+// over small letter. A ring turned by a key is heard with its turn.
+//
 // CipherDisk (alberti_rules.h) holds the rings; paintCipherDisk draws them;
 // TForm3 is the window.
 #include "tools/alberti_rules.h"
@@ -50,6 +56,12 @@ public:
     // One place either way (+1 clockwise), by a drag of the mouse handlers.
     void dragOnePlace(CipherDisk::Ring ring, int direction);
 
+    // What F2 speaks: the scratched line as the rings stand now, the small
+    // letter each of its symbols stands over, one after another.
+    QString lineReading() const;
+    // What F3 speaks: the places clockwise from the top, capital over small letter.
+    QString placesReading() const;
+
 protected:
     void formActivate() override;
 
@@ -60,6 +72,8 @@ private:
     // What a screen reader finds on the disk: the 24 places with the symbols
     // in them, then the two rings with their turn.
     QList<ui::AccessiblePart> diskParts() const;
+    // The two symbols at a place of the screen (0 at the top, clockwise): "Q über o".
+    QString placeReading(int place) const;
     // Tells a screen reader when a ring has come to another place.
     void diskTurned();
     // Where a key drag takes hold of a ring: a point of its coloured

@@ -11,7 +11,8 @@ const ui::HelpRegistration help({
                    "Stelle, Pfeiltaste nach oben und nach unten den äußeren (rechts und oben im Uhrzeigersinn); "
                    "mit Tab zum Textfeld und zu „Kontrolle“, die Eingabetaste drückt es. Ein Zeichen, das du "
                    "tippst, während die Scheibe den Fokus hat, kommt ins Textfeld, das den Fokus übernimmt (die "
-                   "Leertaste bleibt bei der Scheibe)."),
+                   "Leertaste bleibt bei der Scheibe). F2 liest die eingekratzte Zeile vor, wie die Scheibe sie gerade "
+                   "entschlüsselt, F3 die Scheibe Platz für Platz von oben im Uhrzeigersinn, auch aus dem Textfeld."),
     ui::HelpUndo::None,
     QString(),
 });

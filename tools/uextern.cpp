@@ -206,6 +206,9 @@ Tfextern::Tfextern() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::
     p8->setObjectName(QStringLiteral("P8"));
     QLabel *l13 = ui::makeLabel(p8, QRect(24, 16, 760, 56), l13Lines().join(QLatin1Char('\n')));
     l13->setObjectName(QStringLiteral("L13"));
+    // A screen reader reads the task, and with it the address to punch, as
+    // the window opens: the label alone is not read there.
+    ui::tellStory(this, l13Lines());
 
     Edit1_ = ui::makeEdit(p8, QRect(128, 64, 820, 26));
     Edit1_->setObjectName(QStringLiteral("Edit1"));

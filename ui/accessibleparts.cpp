@@ -14,6 +14,42 @@
 
 namespace ui {
 
+QString ShownText::text(int startOffset, int endOffset) const
+{
+    const QString all = shownText();
+    if (endOffset < 0 || endOffset > all.size())
+        endOffset = int(all.size());
+    startOffset = qBound(0, startOffset, endOffset);
+    return all.mid(startOffset, endOffset - startOffset);
+}
+
+QRect ShownText::characterRect(int offset) const
+{
+    const int n = characterCount();
+    if (offset < 0 || offset >= n)
+        return {};
+    const QRect place = shownPlace();
+    const int left = place.left() + int(qint64(place.width()) * offset / n);
+    const int right = place.left() + int(qint64(place.width()) * (offset + 1) / n);
+    return QRect(left, place.top(), qMax(1, right - left), place.height());
+}
+
+int ShownText::offsetAtPoint(const QPoint &point) const
+{
+    const QRect place = shownPlace();
+    const int n = characterCount();
+    if (n == 0 || !place.contains(point))
+        return -1;
+    return qBound(0, int(qint64(point.x() - place.left()) * n / qMax(1, place.width())), n - 1);
+}
+
+QString ShownText::attributes(int offset, int *startOffset, int *endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = qMax(characterCount(), offset);
+    return {};
+}
+
 namespace {
 
 struct PartsSpec {
@@ -99,8 +135,21 @@ QHash<const QObject *, QAccessible::Id> &spokenIds()
     return s;
 }
 
+// The control whose sentence a screen reader was last given the focus on,
+// while the keyboard focus has not moved since.
+QPointer<QWidget> &sentenceFocus()
+{
+    static QPointer<QWidget> control;
+    static const bool watched = [] {
+        QObject::connect(qApp, &QApplication::focusChanged, [] { control = nullptr; });
+        return true;
+    }();
+    (void)watched;
+    return control;
+}
+
 // One part: it has no object of its own and asks its surface for its data.
-class PartInterface : public QAccessibleInterface, public QAccessibleActionInterface {
+class PartInterface : public QAccessibleInterface, public QAccessibleActionInterface, public ShownText {
 public:
     PartInterface(SurfaceInterface *surface, int index) : surface_(surface), index_(index) {}
     bool isValid() const override;
@@ -112,6 +161,7 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text t) const override;
+    using ShownText::text;
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override;
     QAccessible::Role role() const override;
@@ -119,19 +169,28 @@ public:
     int index() const { return index_; }
     // Sentences said with this part when it got the focus (a count, a status).
     void setNews(const QString &news) { news_ = news; }
+    // Renewed: no longer a child and empty, but still there for a reader
+    // that stood on it.
+    void retire() { retired_ = true; }
 
-    void *interface_cast(QAccessible::InterfaceType t) override
-    {
-        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
-    }
+    void *interface_cast(QAccessible::InterfaceType t) override;
     QStringList actionNames() const override;
     void doAction(const QString &action) override;
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
+    // What a review reads: the name and the reading, on a surface no cursor
+    // walks. A cursor's part is read by its focus (name, then reading), and
+    // a text there would make it heard twice.
+    QString shownText() const override;
+    QRect shownPlace() const override { return rect(); }
+
 private:
+    QString reading() const;
+
     SurfaceInterface *surface_;
     int index_;
     QString news_;
+    bool retired_ = false;
 };
 
 class SurfaceInterface : public QAccessibleWidget {
@@ -139,8 +198,9 @@ public:
     SurfaceInterface(QWidget *w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
     ~SurfaceInterface() override
     {
-        for (QAccessible::Id id : ids_)
-            QAccessible::deleteAccessibleInterface(id);
+        for (const std::vector<QAccessible::Id> *all : {&ids_, &retired_, &retiredEarlier_})
+            for (QAccessible::Id id : *all)
+                QAccessible::deleteAccessibleInterface(id);
     }
 
     QList<AccessiblePart> parts() const
@@ -183,11 +243,21 @@ public:
         QAccessibleInterface *old = child(index);
         if (!old)
             return nullptr;
-        const QAccessible::Id oldId = ids_[std::size_t(index)];
+        static_cast<PartInterface *>(old)->retire();
+        retired_.push_back(ids_[std::size_t(index)]);
         ids_[std::size_t(index)] = QAccessible::registerAccessibleInterface(
             new PartInterface(const_cast<SurfaceInterface *>(this), index));
-        QAccessible::deleteAccessibleInterface(oldId);
         return QAccessible::accessibleInterface(ids_[std::size_t(index)]);
+    }
+    // The objects a part was before it was renewed go only after the screen
+    // reader has been given its next focus: it still asks the object it
+    // stood on then, and takes one gone for a sign that it stands nowhere
+    // and reads the whole window again, story and all.
+    void toldNews() const
+    {
+        for (QAccessible::Id id : retiredEarlier_)
+            QAccessible::deleteAccessibleInterface(id);
+        retiredEarlier_ = std::exchange(retired_, {});
     }
     QAccessibleInterface *focusChild() const override
     {
@@ -211,26 +281,53 @@ public:
 
 private:
     mutable std::vector<QAccessible::Id> ids_;
+    mutable std::vector<QAccessible::Id> retired_;        // since the last news
+    mutable std::vector<QAccessible::Id> retiredEarlier_; // before it
 };
 
-bool PartInterface::isValid() const { return index_ < surface_->childCount(); }
+bool PartInterface::isValid() const { return retired_ || index_ < surface_->childCount(); }
 QWindow *PartInterface::window() const { return surface_->window(); }
 QAccessibleInterface *PartInterface::parent() const { return surface_; }
-QString PartInterface::text(QAccessible::Text t) const
+QString PartInterface::reading() const
 {
     const AccessiblePart p = surface_->part(index_);
+    return p.value.isEmpty() ? p.emptyReading : p.value;
+}
+QString PartInterface::text(QAccessible::Text t) const
+{
+    // A retired part is nothing any more: a reader that compares it with its
+    // successor (name, role and place) must not take them for one object,
+    // or it would not read the successor.
+    if (retired_)
+        return {};
     switch (t) {
-    case QAccessible::Name: return p.name;
-    case QAccessible::Value: return p.value;
+    case QAccessible::Name: return surface_->part(index_).name;
+    case QAccessible::Value: return surface_->part(index_).value;
     case QAccessible::Description: {
-        const QString reading = p.value.isEmpty() ? p.emptyReading : p.value;
-        return news_.isEmpty() ? reading : reading.isEmpty() ? news_ : reading + QStringLiteral(". ") + news_;
+        const QString said = reading();
+        return news_.isEmpty() ? said : said.isEmpty() ? news_ : said + QStringLiteral(". ") + news_;
     }
     default: return {};
     }
 }
+void *PartInterface::interface_cast(QAccessible::InterfaceType t)
+{
+    if (t == QAccessible::ActionInterface)
+        return static_cast<QAccessibleActionInterface *>(this);
+    if (t == QAccessible::TextInterface && !focusSpecs().contains(surface_->surfaceWidget()))
+        return static_cast<QAccessibleTextInterface *>(this);
+    return nullptr;
+}
+QString PartInterface::shownText() const
+{
+    const QString name = surface_->part(index_).name;
+    const QString said = reading();
+    return said.isEmpty() ? name : name.isEmpty() ? said : name + QStringLiteral(", ") + said;
+}
 QRect PartInterface::rect() const
 {
+    if (retired_)
+        return {};
     const AccessiblePart p = surface_->part(index_);
     return p.rect.translated(surface_->origin());
 }
@@ -274,7 +371,7 @@ QAccessible::State PartInterface::state() const
     const QWidget *w = surface_->surfaceWidget();
     if (focusSpecs().contains(w)) {
         s.focusable = true;
-        s.focused = focusedPartOf(w) == index_;
+        s.focused = !retired_ && focusedPartOf(w) == index_;
     }
     return s;
 }
@@ -330,9 +427,11 @@ void tellNews()
     auto *iface = focused >= 0 ? dynamic_cast<SurfaceInterface *>(QAccessible::queryAccessibleInterface(n.surface))
                                : nullptr;
     if (QAccessibleInterface *part = iface ? iface->child(focused) : nullptr) {
+        sentenceFocus() = nullptr;
         static_cast<PartInterface *>(part)->setNews(said);
         QAccessibleEvent e(part, QAccessible::Focus);
         QAccessible::updateAccessibility(&e);
+        iface->toldNews();
         return;
     }
     if (said.isEmpty() || !n.control)
@@ -351,6 +450,7 @@ void tellNews()
     if (previous != spokenIds().end())
         QAccessible::deleteAccessibleInterface(*previous);
     spokenIds()[control] = id;
+    sentenceFocus() = control;
     QAccessibleEvent e(spoken, QAccessible::Focus);
     QAccessible::updateAccessibility(&e);
 }
@@ -390,6 +490,22 @@ void setAccessibleParts(QWidget *surface, const QString &name, AccessiblePartLis
     surface->setAccessibleName(name);
 }
 
+QString partsReading(QWidget *surface)
+{
+    const auto it = specs().constFind(surface);
+    if (it == specs().constEnd() || !it->parts)
+        return {};
+    QStringList said;
+    for (const AccessiblePart &p : it->parts()) {
+        const QString reading = p.value.isEmpty() ? p.emptyReading : p.value;
+        QString line = reading.isEmpty() ? p.name : p.name.isEmpty() ? reading : p.name + QStringLiteral(": ") + reading;
+        if (!line.endsWith(QLatin1Char('.')) && !line.endsWith(QLatin1Char('!')) && !line.endsWith(QLatin1Char('?')))
+            line += QLatin1Char('.');
+        said << line;
+    }
+    return said.join(QLatin1Char(' '));
+}
+
 void accessiblePartsChanged(QWidget *surface)
 {
     if (QAccessible::isActive()) {
@@ -420,6 +536,19 @@ void accessiblePartsChanged(QWidget *surface)
         if (!description.isEmpty())
             announce(surface, description);
     }
+}
+
+void accessibleValueChanged(QWidget *control, const QVariant &value)
+{
+    if (!QAccessible::isActive() || !control)
+        return;
+    QAccessibleValueChangeEvent changed(control, value);
+    QAccessible::updateAccessibility(&changed);
+    if (sentenceFocus() != control)
+        return;
+    sentenceFocus() = nullptr;
+    QAccessibleEvent focus(control, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 namespace {

@@ -30,13 +30,44 @@ struct AccessiblePart {
 
 using AccessiblePartList = std::function<QList<AccessiblePart>()>;
 
+// The text a screen reader's review (Orca's flat review) reads of something
+// that shows a reading without having a text of its own: a painted part, a
+// spin selector's digit. Read-only, one line, its characters spread evenly
+// over the place where it stands, so that the review finds its lines and
+// words where they are seen. A review reads such a text instead of the name.
+class ShownText : public QAccessibleTextInterface {
+public:
+    virtual QString shownText() const = 0;
+    virtual QRect shownPlace() const = 0; // in screen pixels
+
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override { return int(shownText().size()); }
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint &point) const override;
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *startOffset, int *endOffset) const override;
+};
+
 // Makes screen readers find the parts and read bevelled panels (QFrame) as
 // panels: called when a window is built, after the application exists and
 // before anything asks for a widget's interface (Qt keeps the first).
 void prepareAccessibility();
-// Gives the surface its accessible name and its parts.
+// Gives the surface its accessible name and its parts. On a surface without
+// a keyboard cursor (setAccessibleFocusPart), which no key can walk, each
+// part also offers its name and reading as a text ("Gleichung 4, Kirschen
+// plus Banane gleich Hotdog"), which is what a screen reader's review reads.
 void setAccessibleParts(QWidget *surface, const QString &name, AccessiblePartList parts,
                         QAccessible::Role role = QAccessible::Cell);
+// All parts of a surface in one text, each "name: reading." in their
+// order: what a story or a key that reads the board again says.
+QString partsReading(QWidget *surface);
 // Tells a screen reader that what the parts show has changed: the part under
 // the keyboard cursor is read again at once, and so is the surface's
 // accessible description (where the player stands, what lies around) when it
@@ -47,6 +78,11 @@ void accessiblePartsChanged(QWidget *surface);
 // object focused inside the window's focused control, which keeps the
 // keyboard focus. Nothing on the screen changes.
 void announce(QWidget *context, const QString &text);
+// Tells a screen reader that a control's value has changed (a spin selector
+// stepped). A reader reads a new value of the object it stands on; after a
+// sentence of announce it stands on that sentence instead, so then the
+// control is given the focus anew and read whole ("Ziffer für Ring 9").
+void accessibleValueChanged(QWidget *control, const QVariant &value);
 // For tests, which run without a screen reader: while set, the handler gets
 // what announce would speak instead of the screen reader. Returns the
 // handler set before.

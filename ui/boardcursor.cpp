@@ -3,10 +3,12 @@
 #include "ui/accessibleparts.h"
 #include "ui/arrowkeys.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFocusFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -153,6 +155,42 @@ void BoardCursor::announce()
         accessibleFocusChanged(board_);
 }
 
+QStringList BoardCursor::reading() const
+{
+    QStringList said{board_->accessibleDescription()};
+    // A click may show only beside the board, on a counter or status line.
+    for (const QLabel *label : board_->window()->findChildren<QLabel *>())
+        said << label->text();
+    QAccessibleInterface *surface = QAccessible::queryAccessibleInterface(board_);
+    const int count = surface ? surface->childCount() : 0;
+    for (int i = 0; i < count; ++i)
+        if (QAccessibleInterface *part = surface->child(i))
+            said << part->text(QAccessible::Name) + QLatin1Char('\n') + part->text(QAccessible::Value) +
+                        QLatin1Char('\n') + part->text(QAccessible::Description);
+    return said;
+}
+
+void BoardCursor::retellIfUnchanged(const QStringList &before)
+{
+    if (!shown_ || !board_->hasFocus() || reading() != before)
+        return;
+    // The part is read anew, as after a step, and the sentence with it says
+    // that the press came and left everything as it was.
+    ui::announce(board_, QStringLiteral("Unverändert"));
+    announce();
+}
+
+void BoardCursor::keyClick()
+{
+    if (!shown_)
+        show();
+    const QStringList before = reading();
+    const QPointer<QObject> self(this);
+    click();
+    if (self)
+        retellIfUnchanged(before);
+}
+
 bool BoardCursor::showsFocusFrame() const { return board_->hasFocus() && keyboardUse_; }
 
 QPoint BoardCursor::centre(int column, int row) const { return cellRect_(column, row).center(); }
@@ -251,19 +289,32 @@ bool BoardCursor::carryKey(QKeyEvent *e)
             return false;
         [[fallthrough]];
     case Qt::Key_Space: {
+        const QPointer<QObject> self(this);
         if (holding) {
+            const QStringList before = reading();
             letGo(false);
+            if (self)
+                retellIfUnchanged(before);
             return true;
         }
         if (carry_->mayTake && !carry_->mayTake())
             return true;
         if (!shown_)
             show();
-        const QPointer<QObject> self(this);
+        const QStringList before = reading();
         press();
+        if (!self)
+            return true;
         // Nothing there to take: the press was a click.
-        if (self && carry_->holding && !carry_->holding())
+        if (carry_->holding && !carry_->holding()) {
             release();
+            if (self)
+                retellIfUnchanged(before);
+            return true;
+        }
+        // Taken: the part is read anew with what it shows now, whether or
+        // not the board drew anything for the press.
+        announce();
         return true;
     }
     case Qt::Key_Escape:
@@ -323,17 +374,13 @@ bool BoardCursor::keyPress(QKeyEvent *e)
     }
     switch (e->key()) {
     case Qt::Key_Space:
-        if (!shown_)
-            show();
-        click();
+        keyClick();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (!enterClicks_)
             return false;
-        if (!shown_)
-            show();
-        click();
+        keyClick();
         return true;
     default:
         return false;

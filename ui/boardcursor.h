@@ -23,12 +23,17 @@
 // While the player uses the keyboard on the focused board, Qt's focus frame
 // shows around it. A screen reader hears the part under the cursor: it is the
 // board's focused accessible part, with the name and value the board gives it.
+// A click by key is always heard: one that changed none of the board's parts
+// (a lamp on a cell already lit) reads the part under the cursor again with
+// "Unverändert", so the player knows the press came and left things as they
+// were; a take by keys reads the part anew with what it shows now.
 #include "ui/boardgeometry.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QPoint>
 #include <QRect>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -125,6 +130,14 @@ private:
     // The board's child control at a point of the board, or the board.
     QWidget *controlAt(QPoint at) const;
     void announce();
+    // What the board's parts and description and the window's labels read
+    // now, to tell whether a click by key changed anything a screen reader hears.
+    QStringList reading() const;
+    // After a click by key that left the reading as it was: the part under
+    // the cursor is read again, with "Unverändert".
+    void retellIfUnchanged(const QStringList &before);
+    // A click by key: the click, then the part said again if nothing changed.
+    void keyClick();
 
     QWidget *board_;
     QWidget *overlay_;

@@ -1,5 +1,7 @@
 #include "ui/spinselector.h"
 
+#include "ui/accessibleparts.h"
+
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
@@ -16,26 +18,34 @@ const QColor kButtonDark(105, 105, 105);
 const QColor kArrow(0, 0, 0);
 
 // A screen reader hears a spin box with its value as shown (base 16) and may
-// step it like the arrow buttons.
-class SpinSelectorAccess : public QAccessibleWidget, public QAccessibleValueInterface {
+// step it like the arrow buttons. The shown text is also its text: a screen
+// reader reads that rather than the number behind it, so a value that stands
+// for none is heard as such ("keine Ziffer"), not as its number.
+class SpinSelectorAccess : public QAccessibleWidget, public QAccessibleValueInterface, public ShownText {
 public:
     explicit SpinSelectorAccess(SpinSelector *s) : QAccessibleWidget(s, QAccessible::SpinBox) {}
     SpinSelector *selector() const { return static_cast<SpinSelector *>(widget()); }
     void *interface_cast(QAccessible::InterfaceType t) override
     {
-        return t == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface *>(this)
-                                                : QAccessibleWidget::interface_cast(t);
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
     }
-    // A value that stands for none ("keine Ziffer") is said as such: with
-    // the name, and as the value's text.
     QString text(QAccessible::Text t) const override
     {
-        const QString none = selector()->isUnset() ? selector()->unsetText() : QString();
-        if (t == QAccessible::Value)
-            return none.isEmpty() ? selector()->text() : none;
-        if (t == QAccessible::Name && !none.isEmpty())
-            return QAccessibleWidget::text(t) + QStringLiteral(", ") + none;
-        return QAccessibleWidget::text(t);
+        return t == QAccessible::Value ? shownText() : QAccessibleWidget::text(t);
+    }
+    using ShownText::text;
+    QString shownText() const override
+    {
+        return selector()->isUnset() ? selector()->unsetText() : selector()->text();
+    }
+    QRect shownPlace() const override
+    {
+        const SpinSelector *s = selector();
+        return QRect(s->mapToGlobal(QPoint(0, 0)), QSize(s->width() - SpinSelector::kButtonWidth, s->height()));
     }
     QVariant currentValue() const override { return selector()->value(); }
     void setCurrentValue(const QVariant &v) override { selector()->setValue(v.toInt()); }
@@ -83,14 +93,7 @@ void SpinSelector::setValue(int value)
         return;
     value_ = value;
     repaint();
-    if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent e(this, value_);
-        QAccessible::updateAccessibility(&e);
-        if (!unsetText_.isEmpty()) {
-            QAccessibleEvent named(this, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&named);
-        }
-    }
+    accessibleValueChanged(this, value_);
     // The handler may open a message box; a repeat that comes due meanwhile stops.
     inChange_ = true;
     emit changed(value_);

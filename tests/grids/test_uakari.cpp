@@ -449,3 +449,23 @@ TEST_F(LampWindow, AScreenReaderReadsTheCellsRowByRow)
     EXPECT_EQ(parts[lampIndex].value, QString());
     EXPECT_EQ(parts[belowIndex].value, QString());
 }
+
+// Space on a cell a lamp lights does nothing, but it is heard: the cell is
+// read again with "Unverändert". A press that places a lamp says nothing
+// beside the cell's new reading.
+TEST_F(LampWindow, SpaceOnALitCellIsHeardAsUnchanged)
+{
+    QStringList heard;
+    const ui::AnnouncementHandler previous =
+        ui::setAnnouncementHandler([&heard](QWidget *, const QString &text) { heard << text; });
+    const QPoint cell = firstWhiteWithUnlitNeighbourBelow();
+    cursorTo(cell.x(), cell.y());
+    key(Qt::Key_Space);
+    ASSERT_TRUE(w->board().hasLamp(cell.x(), cell.y()));
+    EXPECT_TRUE(heard.isEmpty()) << heard.join('|').toStdString();
+    cursorTo(cell.x(), cell.y() + 1);
+    key(Qt::Key_Space);
+    EXPECT_FALSE(w->board().hasLamp(cell.x(), cell.y() + 1));
+    EXPECT_EQ(heard, QStringList{QStringLiteral("Unverändert")});
+    ui::setAnnouncementHandler(previous);
+}

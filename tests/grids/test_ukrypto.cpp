@@ -4,6 +4,7 @@
 #include "accessible_reading.h"
 #include "app/random.h"
 #include "app/uergebnis.h"
+#include "keys.h"
 #include "testsupport.h"
 #include "ui/pictures.h"
 #include "ui/spinselector.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using testing_support::key;
 using testing_support::pixelAt;
 
 namespace {
@@ -313,8 +315,11 @@ TEST(CryptogramWindow, EverySelectorIsNamedAfterItsSymbol)
     OpenCryptogram o;
     for (int k = 0; k < 10; ++k) {
         const QString symbol = QString::fromLatin1(kSymbols[k]);
-        // Unset at the opening, a selector says so.
-        EXPECT_EQ(nameOf(o.selector(k)), QStringLiteral("Ziffer für ") + symbol + QStringLiteral(", keine Ziffer")) << k;
+        // Unset at the opening, a selector says so as its value, not its number.
+        EXPECT_EQ(nameOf(o.selector(k)), QStringLiteral("Ziffer für ") + symbol) << k;
+        QAccessibleInterface *selector = QAccessible::queryAccessibleInterface(o.selector(k));
+        ASSERT_NE(selector->textInterface(), nullptr);
+        EXPECT_EQ(selector->textInterface()->text(0, -1), QStringLiteral("keine Ziffer")) << k;
         EXPECT_EQ(nameOf(o.window->findChild<ui::PictureBox *>(QStringLiteral("I%1").arg(k))), symbol) << k;
     }
     EXPECT_EQ(nameOf(o.window->findChild<ui::PaintBox *>("PB1")), QStringLiteral("Kryptogramm"));
@@ -371,4 +376,43 @@ TEST(CryptogramWindow, AScreenReaderReadsTheSumsAcrossAndDown)
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(parts[i].value, spoken(cases[i].sum, 3)) << cases[i].name;
     EXPECT_TRUE(parts[0].value.startsWith(QStringLiteral("3 ")));
+}
+
+// A player who cannot see the cross hears the sums as they stand: in the
+// window's story, read when it opens (after the label, which a screen reader
+// reads itself), and whenever G is pressed, also with a selector focused.
+TEST(CryptogramWindow, ABlindPlayerHearsTheSumsAtTheOpeningAndByG)
+{
+    QStringList heard;
+    const ui::AnnouncementHandler before =
+        ui::setAnnouncementHandler([&heard](QWidget *, const QString &text) { heard << text; });
+    OpenCryptogram o;
+    auto sym = [&o](char letter) {
+        return QString::fromLatin1(kSymbols[o.window->cryptogram().pictureOfLetter(letter - 'A')]);
+    };
+    // Row 2 is GCC : BC = E, column 3 DEF : E = GBF.
+    auto row2 = [&](const QString &c) {
+        return QStringLiteral("Zeile 2: %1 %2 %2 geteilt durch %3 %2 gleich %4.").arg(sym('G'), c, sym('B'), sym('E'));
+    };
+    const QString story = o.window->accessibleDescription();
+    EXPECT_TRUE(story.startsWith(QStringLiteral("Drei Gleichungen stehen waagerecht, Zeile 1 bis 3, und drei "
+                                                "senkrecht, Spalte 1 bis 3; jedes Symbol steht für eine Ziffer. "
+                                                "Taste G liest die Gleichungen vor: Zeile 1: ")))
+        << story.toStdString();
+    EXPECT_TRUE(story.contains(row2(sym('C')))) << story.toStdString();
+    EXPECT_TRUE(story.endsWith(QStringLiteral("Spalte 3: %1 %2 %3 geteilt durch %2 gleich %4 %5 %3.")
+                                   .arg(sym('D'), sym('E'), sym('F'), sym('G'), sym('B'))))
+        << story.toStdString();
+    EXPECT_FALSE(story.contains(QStringLiteral("Weihnachtsmann"))) << "the label is read by itself";
+
+    // C set to 4: G says so, and so does the story.
+    o.dial(o.selectorOfLetter(2), 4);
+    heard.clear();
+    key(Qt::Key_G);
+    ASSERT_EQ(heard.size(), 1);
+    EXPECT_TRUE(heard[0].contains(row2(QStringLiteral("4")))) << heard[0].toStdString();
+    EXPECT_TRUE(heard[0].startsWith(QStringLiteral("Zeile 1: ")));
+    EXPECT_TRUE(o.window->accessibleDescription().endsWith(heard[0]));
+    EXPECT_EQ(o.selectorOfLetter(2)->value(), 4) << "G sets nothing";
+    ui::setAnnouncementHandler(before);
 }

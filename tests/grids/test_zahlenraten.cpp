@@ -518,3 +518,53 @@ TEST(DecodingWindow, AScreenReaderHearsTheDigitUnderTheCursor)
     EXPECT_EQ(heard(), rowName(3) + QStringLiteral(": %1").arg(neighbour));
     EXPECT_TRUE(o.messages.messages.isEmpty());
 }
+
+// A player who cannot see the sums hears them: in the window's story, read
+// when it opens and again when it comes back from the message of a wrong
+// press (with the new pictures), and whenever G is pressed.
+TEST(DecodingWindow, ABlindPlayerHearsTheSumsAtTheOpeningByGAndAfterAWrongPress)
+{
+    QStringList heard;
+    const ui::AnnouncementHandler before =
+        ui::setAnnouncementHandler([&heard](QWidget *, const QString &text) { heard << text; });
+    OpenDecoding o;
+    auto f = [&o](int digit) { return food(o.d().pictureOf(digit)); };
+    // Sum 1 is 15 - 15 = 0, sum 10 is 5 + 50 = 55.
+    auto sums = [&] {
+        return QStringLiteral("Gleichung 1: %1 %2 minus %1 %2 gleich %3.").arg(f(1), f(5), f(0));
+    };
+    const QString story = o.window->accessibleDescription();
+    EXPECT_TRUE(story.startsWith(QStringLiteral("Zum Weihnachtsfest wird auch viel gegessen"))) << story.toStdString();
+    EXPECT_TRUE(story.contains(QStringLiteral("zu lösen. Taste G liest die Gleichungen vor: ") + sums()))
+        << story.toStdString();
+    EXPECT_TRUE(story.endsWith(QStringLiteral("Gleichung 10: %1 plus %1 %2 gleich %1 %1.").arg(f(5), f(0))))
+        << story.toStdString();
+
+    key(Qt::Key_G);
+    ASSERT_EQ(heard.size(), 1);
+    EXPECT_TRUE(heard[0].startsWith(sums())) << heard[0].toStdString();
+    EXPECT_TRUE(story.endsWith(heard[0]));
+    EXPECT_TRUE(o.messages.messages.isEmpty());
+
+    // A right press: its digit stands in the story's sums.
+    o.press(o.rightDigit(5));
+    EXPECT_TRUE(o.window->accessibleDescription().contains(
+        QStringLiteral("Gleichung 1: %1 5 minus %1 5 gleich %2.").arg(f(1), f(0))));
+
+    // A wrong press starts over with new pictures, which the story tells.
+    for (std::uint32_t seed = 1; seed < 50; ++seed) {
+        const QString old = sums();
+        SetSeed(seed);
+        o.press(digitCentre((o.d().digitOf(0) + 1) % 10, 1));
+        ASSERT_TRUE(testing_support::announcedOnce(o.messages, kWrong));
+        o.messages.messages.clear();
+        if (sums() != old)
+            break;
+    }
+    EXPECT_TRUE(o.window->accessibleDescription().contains(sums())) << o.window->accessibleDescription().toStdString();
+    heard.clear();
+    key(Qt::Key_G);
+    ASSERT_EQ(heard.size(), 1);
+    EXPECT_TRUE(heard[0].startsWith(sums()));
+    ui::setAnnouncementHandler(before);
+}

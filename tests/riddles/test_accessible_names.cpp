@@ -284,4 +284,27 @@ TEST(AccessibleNames, CircuitIsDescribedInWords)
     for (const char *part : {"oberer und ein unterer Schalter", "UND-Glied", "Inverter", "ODER-Glied", "obere Lampe",
                              "untere Lampe"})
         EXPECT_TRUE(words.contains(QString::fromUtf8(part))) << part;
+    // A picture is no stop of Tab, so its description alone is never heard:
+    // the window tells the circuit when it opens, beside its labels.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window.get())->text(QAccessible::Description), words);
+    // As drawn, each lamp with the gates before it, from left to right, and
+    // nothing of which lamps light.
+    const QString wiring[] = {
+        QStringLiteral("Beide Leitungen führen auf ein UND-Glied, einen Kasten mit „&“; dahinter ein Inverter, "
+                       "ein Kasten mit „1“ und einem Kreis am Ausgang, der die obere Lampe schaltet."),
+        QStringLiteral("die Leitung des oberen Schalters über einen Inverter auf ein zweites UND-Glied, dessen "
+                       "anderer Eingang die Leitung des unteren Schalters ist."),
+        QStringLiteral("die Leitung des unteren Schalters über einen Inverter auf ein drittes UND-Glied, dessen "
+                       "anderer Eingang die Leitung des oberen Schalters ist."),
+        QStringLiteral("Die Ausgänge des zweiten und des dritten UND-Glieds führen auf ein ODER-Glied, einen Kasten "
+                       "mit „≥1“, das die untere Lampe schaltet."),
+    };
+    qsizetype at = 0;
+    for (const QString &step : wiring) {
+        const qsizetype found = words.indexOf(step, at);
+        EXPECT_GE(found, at) << step.toStdString();
+        at = std::max(at, found);
+    }
+    for (const char *verdict : {"leuchtet", "dunkel", "aus,", "ein,"})
+        EXPECT_FALSE(words.contains(QString::fromUtf8(verdict))) << verdict;
 }

@@ -454,4 +454,62 @@ TEST_F(AlbertiWindow, EnterOnTheDiskPressesKontrolle)
     EXPECT_EQ(innerPlace(), 0);
 }
 
+// A player who cannot see the disk asks for what the eye reads off it, with
+// the focus on the disk or in the answer field: F2 the scratched line as the
+// rings decipher it now, one small letter a word; F3 the places clockwise
+// from the top, capital over small letter. Neither key turns a ring or types.
+TEST_F(AlbertiWindow, F2ReadsTheLineAsTheRingsStandAndF3TheDisk)
+{
+    QStringList heard;
+    const ui::AnnouncementHandler previous =
+        ui::setAnnouncementHandler([&heard](QWidget *, const QString &text) { heard << text; });
+    // Unturned, each capital stands over the small letter at its own place in
+    // its ring.
+    QStringList unturned;
+    for (QChar capital : CipherDisk::cipherLine())
+        unturned << QString(CipherDisk::innerAlphabet()[CipherDisk::outerAlphabet().indexOf(capital)]);
+    struct Case {
+        int ups; // the outer ring turned on by Up, from where it stands
+        QString line;
+    };
+    const Case cases[] = {
+        {0, unturned.join(QLatin1Char(' '))},
+        {8, QStringLiteral("a v c h g r o s s e d i n g e b e g i n n e n n v r g a n z k l e i n")},
+    };
+    QAccessibleInterface *disk = QAccessible::queryAccessibleInterface(pb11);
+    for (const Case &c : cases) {
+        for (int k = 0; k < c.ups; ++k)
+            key(Qt::Key_Up);
+        heard.clear();
+        key(Qt::Key_F2);
+        EXPECT_EQ(heard, QStringList{QStringLiteral("So liest die Scheibe die Zeile jetzt: %1.").arg(c.line)});
+        heard.clear();
+        key(Qt::Key_F3);
+        QStringList places;
+        for (int k = 0; k < 24; ++k)
+            places << disk->child(k)->text(QAccessible::Value);
+        EXPECT_EQ(heard, QStringList{QStringLiteral("Die Scheibe von oben im Uhrzeigersinn: %1.")
+                                         .arg(places.join(QStringLiteral(", ")))});
+    }
+    EXPECT_EQ(outerPlace(), 8);
+    EXPECT_EQ(innerPlace(), 0);
+    EXPECT_TRUE(heard.value(0).startsWith(QStringLiteral("Die Scheibe von oben im Uhrzeigersinn: A über o, S über &, ")))
+        << heard.value(0).toStdString();
+
+    // From the answer field, which keeps the focus and its text.
+    memo->setFocus();
+    key(Qt::Key_A);
+    heard.clear();
+    key(Qt::Key_F2);
+    EXPECT_EQ(heard.size(), 1);
+    EXPECT_TRUE(heard.value(0).startsWith(QStringLiteral("So liest die Scheibe die Zeile jetzt: a v c h g ")));
+    key(Qt::Key_F3);
+    EXPECT_EQ(heard.size(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), memo);
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("a"));
+    EXPECT_EQ(outerPlace(), 8);
+    EXPECT_EQ(innerPlace(), 0);
+    ui::setAnnouncementHandler(previous);
+}
+
 } // namespace

@@ -416,3 +416,28 @@ TEST_F(ExternWindow, AnotherTextMarksNothing)
 }
 
 } // namespace
+
+// The task, with the address to punch, is read as the window opens; a Space
+// that spells nothing (row 12 alone in a blank column) leaves the card as it
+// was and is heard as such.
+TEST_F(ExternWindow, TheTaskIsReadAtOpeningAndAPunchThatSpellsNothingIsHeard)
+{
+    EXPECT_TRUE(window->accessibleDescription().contains(
+        QStringLiteral("Fritzchen war dieses Jahr artig und bekommt wieder eine Lochkarte: ") +
+        PunchCard::targetText() + QStringLiteral(" Erstelle die Lochkarte")))
+        << window->accessibleDescription().toStdString();
+
+    QStringList heard;
+    const ui::AnnouncementHandler previous =
+        ui::setAnnouncementHandler([&heard](QWidget *, const QString &text) { heard << text; });
+    arrowsTo(40, PunchCard::kRow12);
+    key(Qt::Key_Space);
+    EXPECT_EQ(window->card().text(), PunchCard::startText());
+    EXPECT_EQ(heard, QStringList{QStringLiteral("Unverändert")});
+    heard.clear();
+    arrowsTo(40, 4);
+    key(Qt::Key_Space);
+    EXPECT_EQ(window->card().text().mid(39), QStringLiteral("4"));
+    EXPECT_TRUE(heard.isEmpty()) << "a hole punched is heard as the column's new reading";
+    ui::setAnnouncementHandler(previous);
+}

@@ -152,3 +152,66 @@ TEST(AccessibleParts, AWindowsStoryIsItsDescriptionInOneLine)
                          QStringLiteral("  des Weihnachtsmanns.")});
     EXPECT_EQ(window.accessibleDescription(), QStringLiteral("Das neue Geschenke-Transportsystem des Weihnachtsmanns."));
 }
+
+TEST(AccessibleParts, AReviewReadsTheNameAndReadingOfAPartNoCursorWalks)
+{
+    // A screen reader's review (Orca's flat review) reads a text where there
+    // is one, else only the name: a part no key can reach offers its name
+    // and reading as a text, spread over its place.
+    Row row;
+    QAccessibleInterface *surface = QAccessible::queryAccessibleInterface(row.surface.get());
+    struct Case {
+        int index;
+        const char *text;
+    };
+    for (const Case &c : {Case{0, "Feld 1, 1"}, Case{1, "Feld 2, leer"}, Case{2, "Feld 3, 3"}}) {
+        QAccessibleTextInterface *text = surface->child(c.index)->textInterface();
+        ASSERT_NE(text, nullptr) << c.index;
+        EXPECT_EQ(text->text(0, -1), QString::fromUtf8(c.text));
+        EXPECT_EQ(text->characterCount(), int(qstrlen(c.text)));
+        const int last = text->characterCount() - 1;
+        EXPECT_EQ(text->characterRect(0).united(text->characterRect(last)), surface->child(c.index)->rect());
+    }
+    // Each character has its own stretch of the place, found again by a point.
+    QWidget wide;
+    wide.resize(200, 20);
+    ui::setAccessibleParts(&wide, QStringLiteral("Gleichungen"), [] {
+        return QList<ui::AccessiblePart>{{QStringLiteral("Gleichung 1"), QStringLiteral("1 plus 1 gleich 2"),
+                                          QRect(0, 0, 200, 20), false, {}, QString()}};
+    });
+    QAccessibleInterface *sum = QAccessible::queryAccessibleInterface(&wide)->child(0);
+    QAccessibleTextInterface *text = sum->textInterface();
+    ASSERT_EQ(text->text(0, -1), QStringLiteral("Gleichung 1, 1 plus 1 gleich 2"));
+    const int n = text->characterCount();
+    for (int i = 0; i < n; ++i) {
+        const QRect r = text->characterRect(i);
+        EXPECT_EQ(r.top(), sum->rect().top());
+        EXPECT_EQ(r.height(), 20);
+        EXPECT_EQ(r.left(), sum->rect().left() + 200 * i / n) << i;
+        EXPECT_EQ(text->offsetAtPoint(r.center()), i) << i;
+    }
+    EXPECT_EQ(text->characterRect(n), QRect());
+    EXPECT_EQ(text->offsetAtPoint(sum->rect().topLeft() - QPoint(1, 0)), -1);
+    // The words of the text are found as words.
+    int start = -1, end = -1;
+    EXPECT_EQ(surface->child(1)->textInterface()->textAtOffset(8, QAccessible::WordBoundary, &start, &end),
+              QStringLiteral("leer"));
+    row.values[1] = QStringLiteral("7");
+    EXPECT_EQ(surface->child(1)->textInterface()->text(0, -1), QStringLiteral("Feld 2, 7"));
+
+    // Where a keyboard cursor walks the parts, the focus reads each one
+    // (name, then reading): a text there would make it heard twice.
+    Row board;
+    ui::setAccessibleFocusPart(board.surface.get(), [] { return 0; });
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(board.surface.get())->child(0)->textInterface(), nullptr);
+}
+
+TEST(AccessibleParts, AllPartsReadInOneText)
+{
+    Row row;
+    EXPECT_EQ(ui::partsReading(row.surface.get()), QStringLiteral("Feld 1: 1. Feld 2: leer. Feld 3: 3."));
+    row.values[2] = QStringLiteral("Lampe!");
+    EXPECT_EQ(ui::partsReading(row.surface.get()), QStringLiteral("Feld 1: 1. Feld 2: leer. Feld 3: Lampe!"));
+    QWidget plain;
+    EXPECT_EQ(ui::partsReading(&plain), QString());
+}

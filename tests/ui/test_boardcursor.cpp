@@ -8,7 +8,9 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -297,4 +299,104 @@ TEST(BoardCursor, TheOverlayIsNoAccessibleChildOfTheBoard)
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
     ASSERT_NE(iface, nullptr);
     EXPECT_EQ(iface->childCount(), 0);
+}
+
+namespace {
+// A board whose cells read what a press made of them: a press on a cell of
+// `takes` marks it, any other press changes nothing. What announce speaks is
+// recorded.
+struct MarkingBoard : Board {
+    QSet<QPoint> takes;
+    QSet<QPoint> marked;
+    QStringList heard;
+    ui::AnnouncementHandler previous;
+
+    MarkingBoard()
+    {
+        ui::setAccessibleParts(box, QStringLiteral("Brett"), [this] {
+            QList<ui::AccessiblePart> parts;
+            for (int row = 1; row <= 3; ++row)
+                for (int column = 1; column <= 4; ++column)
+                    parts.append({QStringLiteral("Zeile %1, Spalte %2").arg(row).arg(column),
+                                  marked.contains({column, row}) ? QStringLiteral("markiert") : QString(),
+                                  cell(column, row)});
+            return parts;
+        });
+        box->onMouseDown = [this](const ui::Mouse &m) {
+            const QPoint at((m.x - 10) / 20 + 1, (m.y - 10) / 20 + 1);
+            if (takes.contains(at))
+                marked.insert(at);
+        };
+        previous = ui::setAnnouncementHandler([this](QWidget *, const QString &text) { heard << text; });
+    }
+    ~MarkingBoard() { ui::setAnnouncementHandler(previous); }
+};
+} // namespace
+
+TEST(BoardCursor, AClickByKeyThatChangedNothingSaysThePartAgain)
+{
+    struct Case {
+        const char *what;
+        Qt::Key key;
+        bool changes;
+        QStringList heard;
+    };
+    const Case cases[] = {
+        {"Space that changes nothing", Qt::Key_Space, false, {QStringLiteral("Unverändert")}},
+        {"Enter that changes nothing", Qt::Key_Return, false, {QStringLiteral("Unverändert")}},
+        // The board tells its own change: the cursor adds nothing.
+        {"Space that marks the cell", Qt::Key_Space, true, {}},
+    };
+    for (const Case &c : cases) {
+        MarkingBoard b;
+        if (c.changes)
+            b.takes.insert({2, 1});
+        QTest::keyClick(b.box, Qt::Key_Right);
+        QTest::keyClick(b.box, Qt::Key_Right);
+        b.heard.clear();
+        QTest::keyClick(b.box, c.key);
+        EXPECT_EQ(b.heard, c.heard) << c.what;
+    }
+
+    // A click that shows only on a label beside the board (a count) changed something.
+    {
+        MarkingBoard b;
+        auto *count = new QLabel(QStringLiteral("Züge 0"), b.window->client());
+        b.box->onMouseDown = [count](const ui::Mouse &) { count->setText(QStringLiteral("Züge 1")); };
+        QTest::keyClick(b.box, Qt::Key_Space);
+        EXPECT_TRUE(b.heard.isEmpty()) << b.heard.join('|').toStdString();
+    }
+
+    // The same click again on the marked cell changes nothing any more.
+    MarkingBoard b;
+    b.takes.insert({1, 1});
+    QTest::keyClick(b.box, Qt::Key_Space);
+    EXPECT_TRUE(b.heard.isEmpty());
+    QTest::keyClick(b.box, Qt::Key_Space);
+    EXPECT_EQ(b.heard, QStringList{QStringLiteral("Unverändert")});
+}
+
+TEST(BoardCursor, ACarryThatTookNothingOrDroppedWithoutAChangeSaysThePartAgain)
+{
+    MarkingBoard b;
+    bool holding = false;
+    ui::BoardCursor::Carry carry;
+    carry.holding = [&] { return holding; };
+    b.cursor->setCarry(carry);
+    b.box->onMouseDown = [&](const ui::Mouse &m) { holding = m.x > 30; };
+    b.box->onMouseUp = [&](const ui::Mouse &) { holding = false; };
+
+    QTest::keyClick(b.box, Qt::Key_Space);
+    EXPECT_FALSE(b.cursor->isPressed());
+    EXPECT_EQ(b.heard, QStringList{QStringLiteral("Unverändert")}) << "nothing there to take";
+    b.heard.clear();
+    QTest::keyClick(b.box, Qt::Key_Right);
+    QTest::keyClick(b.box, Qt::Key_Space);
+    ASSERT_TRUE(b.cursor->isPressed());
+    EXPECT_TRUE(b.heard.isEmpty()) << "a take is no press that changed nothing";
+    b.heard.clear();
+    QTest::keyClick(b.box, Qt::Key_Right);
+    QTest::keyClick(b.box, Qt::Key_Space);
+    EXPECT_FALSE(b.cursor->isPressed());
+    EXPECT_EQ(b.heard, QStringList{QStringLiteral("Unverändert")}) << "a drop that changed nothing";
 }

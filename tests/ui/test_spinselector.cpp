@@ -246,15 +246,26 @@ TEST(SpinSelector, ScreenReaderHearsASpinBoxWithItsShownValue)
 
 TEST(SpinSelector, AValueThatMeansNoneIsSaidAsNone)
 {
+    // A screen reader reads a spin box's text before its number: with only
+    // the number, the unset selector would be heard as "10".
     SpinHost h(10);
     h.spin->setAccessibleName(QStringLiteral("Ziffer für Ring"));
     h.spin->setUnset(10, QStringLiteral("keine Ziffer"));
     h.spin->setValue(10);
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(h.spin);
-    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Ziffer für Ring, keine Ziffer"));
+    QAccessibleTextInterface *text = a->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Ziffer für Ring")) << "said once, not with the value";
     EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("keine Ziffer"));
+    EXPECT_EQ(text->text(0, -1), QStringLiteral("keine Ziffer"));
+    EXPECT_EQ(text->characterCount(), 12);
     EXPECT_EQ(h.spin->text(), QStringLiteral("A")) << "what is shown stays";
+    // The text stands where the digit is shown, left of the arrow buttons.
+    const QRect shown(h.spin->mapToGlobal(QPoint(0, 0)),
+                      QSize(h.spin->width() - SpinSelector::kButtonWidth, h.spin->height()));
+    EXPECT_EQ(text->characterRect(0).united(text->characterRect(11)), shown);
     h.spin->setValue(4);
     EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Ziffer für Ring"));
     EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("4"));
+    EXPECT_EQ(text->text(0, -1), QStringLiteral("4"));
 }
