@@ -60,6 +60,37 @@ QRect cellBounds(const QList<QPoint> &cells)
     return bounds;
 }
 
+// "Spalte 3" or "Spalte 3 bis 5": a run of columns or rows, counted from 1.
+QString run(const char *what, int first, int last)
+{
+    const QString from = QString::fromLatin1(what) + QLatin1Char(' ') + QString::number(first + 1);
+    return first == last ? from : from + QStringLiteral(" bis ") + QString::number(last + 1);
+}
+
+// Cells (columns and rows from 0) row by row, the runs of columns in each:
+// "Zeile 10 Spalte 20 bis 21, Zeile 11 Spalte 20 und 22".
+QString cellsByRows(QList<QPoint> cells)
+{
+    std::sort(cells.begin(), cells.end(),
+              [](const QPoint &a, const QPoint &b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
+    QStringList rows;
+    for (qsizetype i = 0; i < cells.size();) {
+        const int row = cells[i].y();
+        QStringList runs;
+        while (i < cells.size() && cells[i].y() == row) {
+            const int first = cells[i].x();
+            int last = first;
+            while (i + 1 < cells.size() && cells[i + 1].y() == row && cells[i + 1].x() == last + 1)
+                last = cells[++i].x();
+            ++i;
+            runs << (first == last ? QString::number(first + 1)
+                                   : QStringLiteral("%1 bis %2").arg(first + 1).arg(last + 1));
+        }
+        rows << QStringLiteral("Zeile %1 Spalte ").arg(row + 1) + runs.join(QStringLiteral(" und "));
+    }
+    return rows.join(QStringLiteral(", "));
+}
+
 PentominoPuzzle::Button buttonOf(const ui::Mouse &m)
 {
     if (m.button == Qt::LeftButton)
@@ -200,21 +231,8 @@ Tpentoform::Tpentoform()
         pb1_, QStringLiteral("Spielfeld"),
         [this] {
             QList<ui::AccessiblePart> parts;
-            const QList<QPoint> outline = puzzle_.outlineCells(pb1_->width(), pb1_->height());
-            for (int n = 1; n <= PentominoPuzzle::kPieces; ++n) {
-                const QList<QPoint> squares = puzzle_.squares(n);
-                const int inside = int(std::count_if(squares.begin(), squares.end(),
-                                                     [&](const QPoint &c) { return outline.contains(c); }));
-                const QRect cells = cellBounds(squares);
-                parts.append({QStringLiteral("Teil %1 (%2)").arg(n).arg(QLatin1String(kShapeLetters[n - 1])),
-                              QStringLiteral("Spalte %1 bis %2, Zeile %3 bis %4, %5 von 5 Feldern im Umriss")
-                                  .arg(cells.left() + 1)
-                                  .arg(cells.right() + 1)
-                                  .arg(cells.top() + 1)
-                                  .arg(cells.bottom() + 1)
-                                  .arg(inside),
-                              pieceRect(n)});
-            }
+            for (int n = 1; n <= PentominoPuzzle::kPieces; ++n)
+                parts.append({pieceName(n), pieceReading(n), pieceRect(n)});
             return parts;
         },
         QAccessible::ListItem);
@@ -396,7 +414,7 @@ void Tpentoform::movePiece(int dc, int dr)
 {
     QPoint cell;
     if (!visibleSquare(dc, dr, cell))
-        return;
+        return tellStuck();
     cursor_->moveTo(cell.x(), cell.y());
     cursor_->press();
     cursor_->dragTo(cell.x() + dc, cell.y() + dr);
@@ -410,7 +428,7 @@ void Tpentoform::rightPress(Qt::KeyboardModifiers modifiers)
 {
     QPoint cell;
     if (!visibleSquare(0, 0, cell))
-        return;
+        return tellStuck();
     cursor_->moveTo(cell.x(), cell.y());
     cursor_->press(Qt::RightButton, modifiers);
     cursor_->release();
@@ -421,10 +439,54 @@ void Tpentoform::clickPiece()
 {
     QPoint cell;
     if (!visibleSquare(0, 0, cell))
-        return;
+        return tellStuck();
     cursor_->moveTo(cell.x(), cell.y());
     cursor_->click();
     cursor_->update();
+}
+
+QString Tpentoform::pieceName(int number)
+{
+    return QStringLiteral("Teil %1 (%2)").arg(number).arg(QLatin1String(kShapeLetters[number - 1]));
+}
+
+QString Tpentoform::pieceReading(int number) const
+{
+    const QList<QPoint> outline = puzzle_.outlineCells(pb1_->width(), pb1_->height());
+    const QList<QPoint> squares = puzzle_.squares(number);
+    QList<QPoint> outside;
+    for (const QPoint &c : squares)
+        if (!outline.contains(c))
+            outside << c;
+    const QRect cells = cellBounds(squares);
+    QString reading = run("Spalte", cells.left(), cells.right()) + QStringLiteral(", ") +
+                      run("Zeile", cells.top(), cells.bottom()) +
+                      QStringLiteral(", %1 von 5 Feldern im Umriss").arg(squares.size() - outside.size());
+    // Its shape, square by square, and the squares that stick out of a
+    // piece partly inside.
+    reading += QStringLiteral("; Felder: ") + cellsByRows(squares);
+    if (!outside.isEmpty() && outside.size() < squares.size())
+        reading += QStringLiteral("; außerhalb: ") + cellsByRows(outside);
+    // Pieces that share squares with it: the outline needs every square.
+    for (int other = 1; other <= PentominoPuzzle::kPieces; ++other) {
+        if (other == number)
+            continue;
+        QList<QPoint> shared;
+        for (const QPoint &c : puzzle_.squares(other))
+            if (squares.contains(c))
+                shared << c;
+        if (!shared.isEmpty())
+            reading += QStringLiteral("; überlappt %1 in %2").arg(pieceName(other), cellsByRows(shared));
+    }
+    return reading;
+}
+
+void Tpentoform::tellStuck()
+{
+    // The key did nothing: the piece shows nowhere, or a step would leave the board.
+    QPoint cell;
+    ui::announce(pb1_, pieceName(chosen_) + (visibleSquare(0, 0, cell) ? QStringLiteral(" stößt an den Rand.")
+                                                                       : QStringLiteral(" ist ganz verdeckt.")));
 }
 
 QString outlineReading(const QRect &bounds, int covered, int cells)
@@ -467,8 +529,7 @@ QString Tpentoform::outlineByRows() const
                 ++end;
             const QString where = end == column ? QStringLiteral("Spalte %1").arg(column + 1)
                                                 : QStringLiteral("Spalte %1 bis %2").arg(column + 1).arg(end + 1);
-            runs << where + (piece ? QStringLiteral(" Teil %1 (%2)").arg(piece).arg(QLatin1String(kShapeLetters[piece - 1]))
-                                   : QStringLiteral(" frei"));
+            runs << where + (piece ? QLatin1Char(' ') + pieceName(piece) : QStringLiteral(" frei"));
             column = end + 1;
         }
         if (!runs.isEmpty())

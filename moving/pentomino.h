@@ -68,6 +68,12 @@ public:
     const ui::BoardCursor *cursor() const { return cursor_; }
     // The grid place of a piece's squares, in pixels of the paint box.
     QRect pieceRect(int number) const;
+    // What a screen reader calls a piece: "Teil 2 (P)".
+    static QString pieceName(int number);
+    // What it hears of a piece: where it lies, how many of its squares are
+    // inside the outline, its squares row by row (its shape), the squares
+    // that stick out, and the pieces it overlaps where.
+    QString pieceReading(int number) const;
 
 protected:
     void formActivate() override;
@@ -86,6 +92,8 @@ private:
     void movePiece(int dc, int dr);
     void rightPress(Qt::KeyboardModifiers modifiers);
     void clickPiece();
+    // Tells a screen reader why a key did nothing to the chosen piece.
+    void tellStuck();
     // The board's description for a screen reader: where the outline lies
     // and how much of it is covered (the move binding's refresh tells it).
     void announce();

@@ -9,8 +9,9 @@ const ui::HelpRegistration help({
                    "Rechtsklick dreht, Strg und ein Rechtsklick spiegeln."),
     QStringLiteral("Tab und Umschalt+Tab wählen ein Teil (es wird umrahmt; nach dem zwölften verlässt Tab das "
                    "Brett), die Pfeiltasten bewegen es um ein Feld, R dreht es, M spiegelt es, die Leertaste hebt "
-                   "es nach oben; die Eingabetaste stellt zurück. U liest einem Bildschirmleser den Umriss Zeile für "
-                   "Zeile vor."),
+                   "es nach oben; die Eingabetaste stellt zurück. Ein Bildschirmleser hört zum gewählten Teil seine Felder "
+                   "Zeile für Zeile, welche davon außerhalb des Umrisses liegen und mit welchen Teilen es sich "
+                   "überlappt; U liest ihm den Umriss Zeile für Zeile vor."),
     ui::HelpUndo::Moves,
     QStringLiteral("ein Teil, abgelegt, gedreht oder gespiegelt."),
 });

@@ -87,6 +87,36 @@ QString span(const char *what, int first, int count)
     return count == 1 ? from : from + QStringLiteral(" bis ") + QString::number(first + count - 1);
 }
 
+// The ways a block slides, as a screen reader names them.
+struct Way {
+    BlockTray::Direction direction;
+    const char *name;
+};
+constexpr Way kWays[] = {{BlockTray::Direction::Left, "links"},
+                         {BlockTray::Direction::Right, "rechts"},
+                         {BlockTray::Direction::Up, "oben"},
+                         {BlockTray::Direction::Down, "unten"}};
+
+QString wayName(BlockTray::Direction d)
+{
+    for (const Way &w : kWays)
+        if (w.direction == d)
+            return QString::fromUtf8(w.name);
+    return {};
+}
+
+QPoint stepOf(BlockTray::Direction d)
+{
+    switch (d) {
+    case BlockTray::Direction::Left: return {-1, 0};
+    case BlockTray::Direction::Right: return {1, 0};
+    case BlockTray::Direction::Up: return {0, -1};
+    case BlockTray::Direction::Down: return {0, 1};
+    case BlockTray::Direction::None: break;
+    }
+    return {};
+}
+
 } // namespace
 
 Tfpuzzle::Tfpuzzle() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::clWhite)
@@ -140,12 +170,13 @@ Tfpuzzle::Tfpuzzle() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::
     cursor_->onKey = [this](QKeyEvent *e) { return key(e); };
     ui::setAccessibleParts(p8_, QStringLiteral("Spielfeld"), [this] {
         QList<ui::AccessiblePart> parts;
+        SlideWays ways;
+        for (int b = 1; b <= BlockTray::kBlocks; ++b)
+            ways[std::size_t(b)] = slideWays(b);
         for (int row = 1; row <= BlockTray::kRows; ++row)
             for (int column = 1; column <= BlockTray::kColumns; ++column) {
-                const int b = tray_.at(column, row);
                 parts.append({QStringLiteral("Zeile %1, Spalte %2").arg(row).arg(column),
-                              b == BlockTray::kEmpty ? QStringLiteral("leer") : QStringLiteral("Block %1").arg(b),
-                              cellRect(column, row), false,
+                              cellReading(column, row, ways), cellRect(column, row), false,
                               [this, column, row] { clickCell(column, row); }});
             }
         return parts;
@@ -242,12 +273,13 @@ void Tfpuzzle::follow(int block, BlockTray::Direction d)
     moves_->refresh();
 }
 
-void Tfpuzzle::describePlace(int block)
+QString Tfpuzzle::place(int block) const
 {
-    blocks_[std::size_t(block)]->setAccessibleDescription(
-        span("Spalte", tray_.leftColumn(block), BlockTray::widthOf(block)) + QStringLiteral(", ") +
-        span("Zeile", tray_.topRow(block), BlockTray::heightOf(block)));
+    return span("Spalte", tray_.leftColumn(block), BlockTray::widthOf(block)) + QStringLiteral(", ") +
+           span("Zeile", tray_.topRow(block), BlockTray::heightOf(block));
 }
+
+void Tfpuzzle::describePlace(int block) { blocks_[std::size_t(block)]->setAccessibleDescription(place(block)); }
 
 void Tfpuzzle::s1MouseDown(const ui::Mouse &)
 {
@@ -284,23 +316,74 @@ void Tfpuzzle::clickCell(int column, int row)
         cursor_->clickAt(cellRect(column, row).center());
 }
 
+std::optional<QPoint> Tfpuzzle::slideSpot(int block, BlockTray::Direction d) const
+{
+    // The spots of the picture that the rules tell apart: the middle, and
+    // the bands along each side.
+    const int w = BlockTray::widthOf(block) * kCell, h = BlockTray::heightOf(block) * kCell;
+    for (int x : {w / 2, w / 8, w - w / 8})
+        for (int y : {h / 2, h / 8, h - h / 8})
+            if (tray_.wayOfClick(block, x, y) == d)
+                return QPoint(x, y);
+    return std::nullopt;
+}
+
+QList<BlockTray::Direction> Tfpuzzle::slideWays(int block) const
+{
+    QList<BlockTray::Direction> ways;
+    for (const Way &w : kWays)
+        if (slideSpot(block, w.direction))
+            ways << w.direction;
+    return ways;
+}
+
+QString Tfpuzzle::cellReading(int column, int row, const SlideWays &ways) const
+{
+    const int b = tray_.at(column, row);
+    if (b >= 1 && b <= BlockTray::kBlocks)
+        return blockReading(b, ways[std::size_t(b)]);
+    // An empty cell tells the blocks that can slide onto it.
+    QStringList onto;
+    for (int block = 1; block <= BlockTray::kBlocks; ++block)
+        for (const BlockTray::Direction d : ways[std::size_t(block)]) {
+            const QPoint step = stepOf(d);
+            const int left = tray_.leftColumn(block), top = tray_.topRow(block);
+            if (QRect(left, top, BlockTray::widthOf(block), BlockTray::heightOf(block))
+                    .translated(step)
+                    .contains(column, row))
+                onto << QStringLiteral("Block %1 nach %2").arg(block).arg(wayName(d));
+        }
+    return onto.isEmpty() ? QStringLiteral("leer")
+                          : QStringLiteral("leer; hierher schiebbar: ") + onto.join(QStringLiteral(", "));
+}
+
+QString Tfpuzzle::blockReading(int block, const QList<BlockTray::Direction> &slides) const
+{
+    QString kind = QString::fromUtf8(kLooks[block].kind);
+    kind[0] = kind[0].toLower();
+    QStringList ways;
+    for (const BlockTray::Direction d : slides)
+        ways << wayName(d);
+    return QStringLiteral("Block %1, %2, ").arg(block).arg(kind) + place(block) +
+           (ways.isEmpty() ? QStringLiteral(", nicht verschiebbar")
+                           : QStringLiteral(", verschiebbar nach ") + ways.join(QStringLiteral(", ")));
+}
+
 void Tfpuzzle::slideUnderCursor(BlockTray::Direction d)
 {
     const int b = tray_.at(cursor_->column(), cursor_->row());
-    if (inputLocked() || b < 1 || b > BlockTray::kBlocks)
+    if (inputLocked())
         return;
-    // The spots of the picture that the rules tell apart: the middle, and
-    // the bands along each side.
-    const int w = BlockTray::widthOf(b) * kCell, h = BlockTray::heightOf(b) * kCell;
-    for (int x : {w / 2, w / 8, w - w / 8})
-        for (int y : {h / 2, h / 8, h - h / 8}) {
-            BlockTray trial = tray_;
-            if (trial.click(b, x, y) == d) {
-                if (!inputLocked())
-                    cursor_->clickAt(blocks_[std::size_t(b)]->pos() + QPoint(x, y));
-                return;
-            }
-        }
+    if (b < 1 || b > BlockTray::kBlocks) {
+        ui::announce(p8_, QStringLiteral("Hier ist kein Block."));
+        return;
+    }
+    if (const std::optional<QPoint> spot = slideSpot(b, d)) {
+        cursor_->clickAt(blocks_[std::size_t(b)]->pos() + *spot);
+        return;
+    }
+    // Nothing slides: the player hears why the key did nothing.
+    ui::announce(p8_, QStringLiteral("Block %1 kann nicht nach %2.").arg(b).arg(wayName(d)));
 }
 
 bool Tfpuzzle::key(QKeyEvent *e)

@@ -22,7 +22,10 @@
 #include "moving/upuzzle2_rules.h"
 #include "ui/window.h"
 
+#include <QList>
 #include <QPoint>
+#include <QString>
+#include <optional>
 
 class QKeyEvent;
 #include <array>
@@ -73,8 +76,21 @@ private:
     void LabelBlock(int block);
     // Whether the block's picture was drawn for the screen it is on.
     bool labelledForScreen(int block) const;
+    // The cells the block covers: "Spalte 1 bis 2, Zeile 3 bis 4".
+    QString place(int block) const;
     // Tells a screen reader which cells the block covers.
     void describePlace(int block);
+    // The ways Shift with an arrow slides each block (1..9), left, right, up, down.
+    using SlideWays = std::array<QList<BlockTray::Direction>, BlockTray::kBlocks + 1>;
+    QList<BlockTray::Direction> slideWays(int block) const;
+    // What a screen reader hears of a cell: the block on it with its
+    // number, its shape, its cells and the ways it slides; or "leer" with
+    // the blocks that can slide onto it.
+    QString cellReading(int column, int row, const SlideWays &ways) const;
+    QString blockReading(int block, const QList<BlockTray::Direction> &ways) const;
+    // The spot of the block's picture whose click slides it that way; none
+    // when no click does.
+    std::optional<QPoint> slideSpot(int block, BlockTray::Direction d) const;
     // Shifts the block's control one cell the way the block moved.
     void follow(int block, BlockTray::Direction d);
     // Puts every control where the grid has its block.

@@ -10,7 +10,9 @@ const ui::HelpRegistration help({
     QStringLiteral("Die Pfeiltasten bewegen einen Zeiger über die 5 × 4 Felder des Kastens; Umschalt und eine "
                    "Pfeiltaste schieben den Klotz darunter in diese Richtung, wie der Klick, der ihn so schiebt "
                    "(nichts, wo kein Klick es täte); Leertaste oder Eingabetaste klickt das Feld an. Der Zeiger "
-                   "geht mit dem Klotz."),
+                   "geht mit dem Klotz. Ein Bildschirmleser hört zu jedem Feld den Klotz darauf mit seinen Feldern "
+                   "und den Richtungen, in die er sich schieben lässt, zu einem leeren Feld die Klötze, die "
+                   "hineinrücken können."),
     ui::HelpUndo::Moves,
     QStringLiteral("ein geschobener Klotz."),
 });

@@ -179,6 +179,14 @@ BlockTray::Direction BlockTray::click(int block, int x, int y)
     }
 }
 
+BlockTray::Direction BlockTray::wayOfClick(int block, int x, int y) const
+{
+    // A trial on the grid alone: the slides made so far are not copied.
+    BlockTray trial;
+    trial.grid_ = grid_;
+    return trial.click(block, x, y);
+}
+
 bool BlockTray::isSolved() const
 {
     int c, r;

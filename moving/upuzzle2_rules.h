@@ -56,6 +56,10 @@ public:
     Direction moveTallBlock(int block, int y);
     Direction moveSmallBlock(int block, int x, int y);
 
+    // The way a click at (x, y) within the block's picture would move it,
+    // without moving it.
+    Direction wayOfClick(int block, int x, int y) const;
+
     // Block 1 stands on columns 4-5, rows 3-4.
     bool isSolved() const;
 

@@ -12,6 +12,7 @@
 #include "moving/uvier.h"
 #include "sokoban_solution.h"
 #include "testsupport.h"
+#include "ui/accessibleparts.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <memory>
 
 namespace {
+using Grid = BlockTray::Grid;
 
 struct Named {
     const char *control;
@@ -122,6 +124,59 @@ TEST(MovingNames, SlidingBlocksTellTheirPlace)
     // The reset puts the places back.
     w.loydein();
     EXPECT_EQ(accessibleText(big, QAccessible::Description), QStringLiteral("Spalte 1 bis 2, Zeile 3 bis 4"));
+}
+
+// Each cell with a block reads the block's number, shape and cells and the
+// ways Shift with an arrow slides it; a slide that cannot be made says why.
+TEST(MovingNames, SlidingBlocksTellTheirCellsAndWhereTheySlide)
+{
+    SolvedDoors.fill(0);
+    testing_support::MessageRecorder messages;
+    Tfpuzzle w;
+    testing_support::showAndWait(&w);
+    QWidget *tray = w.findChild<QWidget *>("P8");
+    ASSERT_NE(tray, nullptr);
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(tray);
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->childCount(), 20);
+    const auto cell = [a](int column, int row) { return a->child((row - 1) * 5 + column - 1)->text(QAccessible::Value); };
+    struct Cell {
+        int column, row;
+        const char *reading;
+    };
+    const Cell start[] = {
+        {1, 3, "Block 1, großes Quadrat, Spalte 1 bis 2, Zeile 3 bis 4, verschiebbar nach rechts"},
+        {2, 4, "Block 1, großes Quadrat, Spalte 1 bis 2, Zeile 3 bis 4, verschiebbar nach rechts"},
+        {1, 1, "Block 2, hohes Rechteck, Spalte 1, Zeile 1 bis 2, nicht verschiebbar"},
+        {3, 2, "Block 5, kleines Quadrat, Spalte 3, Zeile 2, verschiebbar nach unten"},
+        {5, 4, "Block 9, breites Rechteck, Spalte 4 bis 5, Zeile 4, verschiebbar nach links"},
+        {3, 3, "leer; hierher schiebbar: Block 1 nach rechts, Block 5 nach unten, Block 8 nach links"},
+        {3, 4, "leer; hierher schiebbar: Block 1 nach rechts, Block 9 nach links"},
+    };
+    for (const Cell &c : start)
+        EXPECT_EQ(cell(c.column, c.row), QString::fromUtf8(c.reading)) << c.column << "," << c.row;
+
+    // Block 5 down: it now goes up or down, and block 4 above it down too.
+    QTest::mouseClick(w.findChild<QWidget *>("s5"), Qt::LeftButton, Qt::NoModifier, QPoint(40, 75));
+    ASSERT_EQ(w.tray().topRow(5), 3);
+    EXPECT_EQ(cell(3, 3), QStringLiteral("Block 5, kleines Quadrat, Spalte 3, Zeile 3, verschiebbar nach oben, unten"));
+    EXPECT_EQ(cell(3, 1), QStringLiteral("Block 4, kleines Quadrat, Spalte 3, Zeile 1, verschiebbar nach unten"));
+    EXPECT_EQ(cell(3, 2), QStringLiteral("leer; hierher schiebbar: Block 4 nach unten, Block 5 nach oben"));
+
+    QStringList heard;
+    const ui::AnnouncementHandler previous =
+        ui::setAnnouncementHandler([&heard](QWidget *, const QString &text) { heard << text; });
+    QTest::keyClick(tray, Qt::Key_Right); // shows the cursor on block 2
+    const Grid before = w.tray().grid();
+    QTest::keyClick(tray, Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClick(tray, Qt::Key_Down);
+    QTest::keyClick(tray, Qt::Key_Right);
+    QTest::keyClick(tray, Qt::Key_Right); // the empty cell block 5 left
+    ASSERT_EQ(w.tray().at(3, 2), BlockTray::kEmpty);
+    QTest::keyClick(tray, Qt::Key_Left, Qt::ShiftModifier);
+    ui::setAnnouncementHandler(previous);
+    EXPECT_EQ(w.tray().grid(), before);
+    EXPECT_EQ(heard.join(QLatin1Char('|')), QStringLiteral("Block 2 kann nicht nach oben.|Hier ist kein Block."));
 }
 
 // The tower's pegs are read one by one: their discs from the bottom up, the
@@ -272,10 +327,26 @@ TEST(MovingNames, PentominoesTellTheirPlaceAndTheChosenOneHasTheFocus)
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(board);
     ASSERT_NE(a, nullptr);
     ASSERT_EQ(a->childCount(), 12);
-    EXPECT_EQ(a->child(0)->text(QAccessible::Name), QStringLiteral("Teil 1 (X)"));
-    EXPECT_EQ(a->child(0)->text(QAccessible::Value), QStringLiteral("Spalte 3 bis 5, Zeile 2 bis 4, 0 von 5 Feldern im Umriss"));
-    EXPECT_EQ(a->child(9)->text(QAccessible::Name), QStringLiteral("Teil 10 (I)"));
-    EXPECT_EQ(a->child(9)->text(QAccessible::Value), QStringLiteral("Spalte 3 bis 3, Zeile 14 bis 18, 0 von 5 Feldern im Umriss"));
+    // Each piece's place and its squares row by row, which tell its shape.
+    struct Piece {
+        int number;
+        const char *name;
+        const char *reading;
+    };
+    const Piece start[] = {
+        {1, "Teil 1 (X)",
+         "Spalte 3 bis 5, Zeile 2 bis 4, 0 von 5 Feldern im Umriss; Felder: Zeile 2 Spalte 4, Zeile 3 Spalte 3 bis 5, "
+         "Zeile 4 Spalte 4"},
+        {4, "Teil 4 (U)",
+         "Spalte 3 bis 5, Zeile 6 bis 7, 0 von 5 Feldern im Umriss; Felder: Zeile 6 Spalte 3 und 5, Zeile 7 Spalte 3 bis 5"},
+        {10, "Teil 10 (I)",
+         "Spalte 3, Zeile 14 bis 18, 0 von 5 Feldern im Umriss; Felder: Zeile 14 Spalte 3, Zeile 15 Spalte 3, "
+         "Zeile 16 Spalte 3, Zeile 17 Spalte 3, Zeile 18 Spalte 3"},
+    };
+    for (const Piece &p : start) {
+        EXPECT_EQ(a->child(p.number - 1)->text(QAccessible::Name), QString::fromUtf8(p.name));
+        EXPECT_EQ(a->child(p.number - 1)->text(QAccessible::Value), QString::fromUtf8(p.reading));
+    }
     EXPECT_EQ(accessibleText(board, QAccessible::Description),
               QStringLiteral("Der Umriss liegt in Spalte 20 bis 30, Zeile 4 bis 17; 0 von 60 Feldern sind bedeckt."));
     EXPECT_EQ(a->focusChild(), nullptr) << "no piece chosen yet";
@@ -299,8 +370,10 @@ TEST(MovingNames, PentominoesTellTheirPlaceAndTheChosenOneHasTheFocus)
     ASSERT_EQ(inside, 3);
     focused = a->focusChild();
     ASSERT_NE(focused, nullptr);
+    // The squares that stick out of the outline are named.
     EXPECT_EQ(focused->text(QAccessible::Value),
-              QStringLiteral("Spalte 20 bis 21, Zeile 10 bis 12, %1 von 5 Feldern im Umriss").arg(inside));
+              QStringLiteral("Spalte 20 bis 21, Zeile 10 bis 12, 3 von 5 Feldern im Umriss; Felder: Zeile 10 Spalte 20 "
+                             "bis 21, Zeile 11 Spalte 20 bis 21, Zeile 12 Spalte 20; außerhalb: Zeile 10 Spalte 20 bis 21"));
     EXPECT_TRUE(accessibleText(board, QAccessible::Description).endsWith(
         QStringLiteral("; %1 von 60 Feldern sind bedeckt.").arg(inside)));
     // U reads the outline row by row, with the P where it now lies.
@@ -311,5 +384,18 @@ TEST(MovingNames, PentominoesTellTheirPlaceAndTheChosenOneHasTheFocus)
         "27 frei.")))
         << rows.toStdString();
     EXPECT_EQ(rows.count(QStringLiteral("Teil 2 (P)")), 2) << rows.toStdString();
+
+    // The W carried onto the P: both tell the squares they share.
+    QTest::keyClick(board, Qt::Key_Tab);
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(board, Qt::Key_Right);
+    for (int i = 0; i < 8; ++i)
+        QTest::keyClick(board, Qt::Key_Down);
+    EXPECT_EQ(a->focusChild()->text(QAccessible::Value).toStdString(),
+              QStringLiteral("Spalte 20 bis 22, Zeile 10 bis 12, 3 von 5 Feldern im Umriss; Felder: Zeile 10 Spalte 20, "
+                             "Zeile 11 Spalte 20 bis 21, Zeile 12 Spalte 21 bis 22; außerhalb: Zeile 10 Spalte 20, "
+                             "Zeile 12 Spalte 21; überlappt Teil 2 (P) in Zeile 10 Spalte 20, Zeile 11 Spalte 20 bis 21").toStdString());
+    EXPECT_TRUE(a->child(1)->text(QAccessible::Value).endsWith(
+        QStringLiteral("; überlappt Teil 3 (W) in Zeile 10 Spalte 20, Zeile 11 Spalte 20 bis 21")));
     w.close();
 }

@@ -10,6 +10,7 @@
 #include "pentomino_cover.h"
 #include "keys.h"
 #include "testsupport.h"
+#include "ui/accessibleparts.h"
 #include "ui/boardcursor.h"
 
 #include <QApplication>
@@ -478,10 +479,20 @@ TEST_F(PentominoWindow, ArrowsMoveRTurnsAndMMirrorsTheChosenPiece)
     // within the board takes it: the upright I piece stops in grid column 0.
     chooseByKeys(10);
     ASSERT_EQ(puzzle().squares(10).first().x(), 2);
-    for (int i = 0; i < 5; ++i)
-        key(Qt::Key_Left);
+    QStringList heard;
+    const ui::AnnouncementHandler previous =
+        ui::setAnnouncementHandler([&heard](QWidget *, const QString &text) { heard << text; });
+    key(Qt::Key_Left);
+    key(Qt::Key_Left);
+    EXPECT_TRUE(heard.isEmpty()) << heard.join(QLatin1Char('|')).toStdString();
+    // Further left the key does nothing, and a screen reader hears why.
+    key(Qt::Key_Left);
+    key(Qt::Key_Left);
+    ui::setAnnouncementHandler(previous);
     for (const QPoint &sq : puzzle().squares(10))
         EXPECT_EQ(sq.x(), 0);
+    EXPECT_EQ(heard.join(QLatin1Char('|')),
+              QStringLiteral("Teil 10 (I) stößt an den Rand.|Teil 10 (I) stößt an den Rand."));
 }
 
 TEST_F(PentominoWindow, EnterStillResetsAndEscDoesNothingFromTheBoard)

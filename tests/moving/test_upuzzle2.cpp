@@ -333,9 +333,9 @@ TEST_F(LoydWindow, KeysClickAndSlideOnlyAsTheMouseCan)
     QAccessibleInterface *focused = tray->focusChild();
     ASSERT_NE(focused, nullptr);
     EXPECT_EQ(focused->text(QAccessible::Name), QStringLiteral("Zeile 4, Spalte 4"));
-    EXPECT_EQ(focused->text(QAccessible::Value), QStringLiteral("Block 9"));
-    EXPECT_EQ(tray->child(12)->text(QAccessible::Value), QStringLiteral("Block 5")) << "row 3, column 3";
-    EXPECT_EQ(tray->child(17)->text(QAccessible::Value), QStringLiteral("leer")) << "row 4, column 3";
+    EXPECT_TRUE(focused->text(QAccessible::Value).startsWith(QStringLiteral("Block 9, ")));
+    EXPECT_TRUE(tray->child(12)->text(QAccessible::Value).startsWith(QStringLiteral("Block 5, "))) << "row 3, column 3";
+    EXPECT_TRUE(tray->child(17)->text(QAccessible::Value).startsWith(QStringLiteral("leer"))) << "row 4, column 3";
 
     // A mouse press takes the cursor away.
     click(1, 80, 80);

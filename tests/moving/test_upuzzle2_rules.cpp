@@ -161,6 +161,10 @@ TEST_P(BlockMoves, MovesOneCellAsTheBandSays)
     const BlockTray *before = trayWithRows(k.before);
     ASSERT_NE(before, nullptr) << "no reachable position has these rows";
     BlockTray t = *before;
+    // Asked first, the way is told without a slide.
+    EXPECT_EQ(t.wayOfClick(k.press.block, k.press.x, k.press.y), k.moved);
+    EXPECT_EQ(rowsOf(t), k.before);
+    EXPECT_FALSE(t.canUndo());
     EXPECT_EQ(t.click(k.press.block, k.press.x, k.press.y), k.moved);
     EXPECT_EQ(rowsOf(t), k.after);
     EXPECT_TRUE(wellFormed(t));

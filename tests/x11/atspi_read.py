@@ -98,12 +98,13 @@ def play_with_keys(window, door, failures):
         return
     if door == 15:
         # The block under the cursor slides with Shift and an arrow, and the
-        # cursor goes with it.
+        # cursor goes with it: the same block ("Block 1, ..."), on new cells.
         before = part.description
         subprocess.run(["xdotool", "key", "shift+Right"], check=True)
         time.sleep(0.3)
         after = focused_part(window)
-        if after is None or after.description != before or after.name == expected:
+        if (after is None or after.description.split(",")[0] != before.split(",")[0]
+                or after.description == before or after.name == expected):
             failures.append(f"Shift+Right moved the cursor to {after.name if after else None!r} "
                             f"({after.description if after else None!r}), not with {before!r}")
     if door == 2:

@@ -166,6 +166,17 @@ PLAYS = {
         ("Up", r"^um 1 Platz im Uhrzeigersinn gedreht\. Der äußere Ring ist gegen den inneren um 1 Platz"),
         ("Up", r"^um 2 Plätze im Uhrzeigersinn gedreht\.", r"^Verschlüsselungsscheibe"),
         ("F2", r"^So liest die Scheibe die Zeile jetzt: o d n x a l m e e p t b i ")],
+    # A chosen piece tells its squares, and a turn its new shape.
+    14: [("Tab", r"^Spalte 3 bis 5, Zeile 2 bis 4, 0 von 5 Feldern im Umriss; Felder: Zeile 2 Spalte 4, "
+                 r"Zeile 3 Spalte 3 bis 5, Zeile 4 Spalte 4\.?$"),
+         ("Tab", r"^Teil 2 \(P\)$"),
+         ("r", r"^Spalte 7 bis 9, Zeile 3 bis 4, 0 von 5 Feldern im Umriss; Felder: Zeile 3 Spalte 7 bis 9, "
+               r"Zeile 4 Spalte 8 bis 9\.?$")],
+    # A block tells its cells and where it slides; a slide that cannot be made says why.
+    15: [("Right", r"^Block 2, hohes Rechteck, Spalte 1, Zeile 1 bis 2, nicht verschiebbar\.?$"),
+         ("shift+Up", r"^Block 2 kann nicht nach oben\."),
+         ("Down", r"^Zeile 2, Spalte 1\.?$"), ("Down", r"^Block 1, .*verschiebbar nach rechts\.?$"),
+         ("shift+Right", r"^Block 1, großes Quadrat, Spalte 2 bis 3, Zeile 3 bis 4, verschiebbar nach links\.?$")],
 }
 
 
