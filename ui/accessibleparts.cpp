@@ -87,11 +87,13 @@ QHash<const QObject *, QString> &heardDescriptions()
     return s;
 }
 
-// A sentence to be spoken: an object of its own inside the control that has
-// the keyboard focus, focused while it is the newest one.
-class SpokenInterface : public QAccessibleInterface {
+// The sentences spoken in a control hang in a box of their own inside it,
+// which counts the newest one as its child. A screen reader takes an object
+// that its parent does not count for one already gone, unless it is a
+// label, and says "label" after every label it reads.
+class SentenceBox : public QAccessibleInterface {
 public:
-    SpokenInterface(QWidget *control, const QString &text) : control_(control), text_(text) {}
+    explicit SentenceBox(QWidget *control) : control_(control) {}
     bool isValid() const override { return control_ != nullptr; }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override
@@ -104,6 +106,51 @@ public:
     {
         return control_ ? QAccessible::queryAccessibleInterface(control_.data()) : nullptr;
     }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 && sentence ? QAccessible::accessibleInterface(sentence) : nullptr;
+    }
+    int childCount() const override { return sentence ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return sentence && child == QAccessible::accessibleInterface(sentence) ? 0 : -1;
+    }
+    QString text(QAccessible::Text) const override { return {}; }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        return control_ ? QRect(control_->mapToGlobal(QPoint(0, 0)), control_->size()) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::Grouping; }
+    QAccessible::State state() const override { return {}; }
+
+    QAccessible::Id sentence = 0; // the newest sentence, or none
+
+private:
+    QPointer<QWidget> control_;
+};
+
+// A sentence to be spoken: an object of its own inside the control that has
+// the keyboard focus, focused while it is the newest one. It is a paragraph,
+// whose role a screen reader does not say.
+class SpokenInterface : public QAccessibleInterface {
+public:
+    SpokenInterface(QWidget *control, QAccessible::Id box, const QString &text)
+        : control_(control), box_(box), text_(text)
+    {
+    }
+    bool isValid() const override { return control_ != nullptr; }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override
+    {
+        QAccessibleInterface *p = parent();
+        return p ? p->window() : nullptr;
+    }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return control_ ? QAccessible::accessibleInterface(box_) : nullptr;
+    }
     QAccessibleInterface *child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
@@ -113,22 +160,24 @@ public:
     {
         return control_ ? QRect(control_->mapToGlobal(QPoint(0, 0)), control_->size()) : QRect();
     }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::Role role() const override { return QAccessible::Paragraph; }
     QAccessible::State state() const override
     {
+        // Neither focusable nor read-only: a screen reader would say "read
+        // only" of a paragraph that takes the focus but no typing.
         QAccessible::State s;
-        s.readOnly = true;
-        s.focusable = true;
         s.focused = control_ && control_->hasFocus();
         return s;
     }
 
 private:
     QPointer<QWidget> control_;
+    QAccessible::Id box_;
     QString text_;
 };
 
-// The newest sentence of each control; the one before it goes when it comes.
+// The sentence box of each control; its sentence before the newest goes
+// when the newest comes.
 QHash<const QObject *, QAccessible::Id> &spokenIds()
 {
     static QHash<const QObject *, QAccessible::Id> s;
@@ -456,19 +505,24 @@ void tellNews()
     if (said.isEmpty() || !n.control)
         return;
     QWidget *control = n.control;
-    auto *spoken = new SpokenInterface(control, said);
-    const QAccessible::Id id = QAccessible::registerAccessibleInterface(spoken);
-    if (!spokenIds().contains(control))
+    if (!spokenIds().contains(control)) {
+        spokenIds()[control] = QAccessible::registerAccessibleInterface(new SentenceBox(control));
         QObject::connect(control, &QObject::destroyed, [](QObject *o) {
             if (const auto it = spokenIds().find(o); it != spokenIds().end()) {
+                auto *box = static_cast<SentenceBox *>(QAccessible::accessibleInterface(*it));
+                if (box && box->sentence)
+                    QAccessible::deleteAccessibleInterface(box->sentence);
                 QAccessible::deleteAccessibleInterface(*it);
                 spokenIds().erase(it);
             }
         });
-    const auto previous = spokenIds().find(control);
-    if (previous != spokenIds().end())
-        QAccessible::deleteAccessibleInterface(*previous);
-    spokenIds()[control] = id;
+    }
+    const QAccessible::Id boxId = spokenIds().value(control);
+    auto *box = static_cast<SentenceBox *>(QAccessible::accessibleInterface(boxId));
+    auto *spoken = new SpokenInterface(control, boxId, said);
+    const QAccessible::Id previous = std::exchange(box->sentence, QAccessible::registerAccessibleInterface(spoken));
+    if (previous)
+        QAccessible::deleteAccessibleInterface(previous);
     sentenceFocus() = control;
     QAccessibleEvent e(spoken, QAccessible::Focus);
     QAccessible::updateAccessibility(&e);

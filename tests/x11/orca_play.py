@@ -161,8 +161,8 @@ PLAYS = {
          ("Tab", r"^Ziffer für Kreuz keine Ziffer spin button\.?$", r"10")],
     # The scratched line as the rings decipher it, before and after two turns
     # of the outer ring; the second turn says the ring alone, not the disk and
-    # the window again.
-    8: [("F2", r"^So liest die Scheibe die Zeile jetzt: k y e g t n v & & z f q p "),
+    # the window again. A sentence spoken is not called a label.
+    8: [("F2", r"^So liest die Scheibe die Zeile jetzt: k y e g t n v & & z f q p ", r"label"),
         ("Up", r"^um 1 Platz im Uhrzeigersinn gedreht\. Der äußere Ring ist gegen den inneren um 1 Platz"),
         ("Up", r"^um 2 Plätze im Uhrzeigersinn gedreht\.", r"^Verschlüsselungsscheibe"),
         ("F2", r"^So liest die Scheibe die Zeile jetzt: o d n x a l m e e p t b i ")],
