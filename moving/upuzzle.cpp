@@ -118,6 +118,13 @@ TFormpu::TFormpu() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::cl
                     shows += QStringLiteral(", richtig");
                 if (tiles_.isDragging() && tiles_.grabbed() == piece)
                     shows += QStringLiteral(", aufgenommen");
+                // A tile carried by keys: the square under the cursor says
+                // which tile is held over it, and would change places with it.
+                else if (tiles_.isDragging() && cursor_ && cursor_->isShown() && cursor_->column() == column &&
+                         cursor_->row() == row)
+                    shows += QStringLiteral("; gehalten: Teil aus Zeile %1, Spalte %2")
+                                 .arg(tiles_.grabbed().y())
+                                 .arg(tiles_.grabbed().x());
                 parts.append({QStringLiteral("Zeile %1, Spalte %2").arg(row).arg(column), shows,
                               kSquares.cellRect(column, row)});
             }

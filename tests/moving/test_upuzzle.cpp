@@ -420,6 +420,31 @@ TEST_F(TileWindow, ATileCarriedByKeysIgnoresThePassingPointer)
     EXPECT_EQ(tiles().pieceAt(3), a);
 }
 
+// Carried by keys over other squares, the tile held is named at each of
+// them, beside the tile lying there; back on its own square it is the one
+// taken.
+TEST_F(TileWindow, ATileCarriedByKeysIsNamedOverEverySquarePassed)
+{
+    const QPoint a = tiles().pieceAt(1), b = tiles().pieceAt(2);
+    key(Qt::Key_Space);
+    key(Qt::Key_Right);
+    ASSERT_TRUE(tiles().isDragging());
+    QAccessibleInterface *focused = QAccessible::queryAccessibleInterface(box)->focusChild();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->text(QAccessible::Name), QStringLiteral("Zeile 1, Spalte 2"));
+    QString lying = QStringLiteral("Teil aus Zeile %1, Spalte %2").arg(b.y()).arg(b.x());
+    if (b == QPoint(2, 1))
+        lying += QStringLiteral(", richtig");
+    EXPECT_EQ(focused->text(QAccessible::Value),
+              lying + QStringLiteral("; gehalten: Teil aus Zeile %1, Spalte %2").arg(a.y()).arg(a.x()));
+    key(Qt::Key_Left);
+    focused = QAccessible::queryAccessibleInterface(box)->focusChild();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(focused->text(QAccessible::Value).endsWith(QStringLiteral(", aufgenommen")))
+        << focused->text(QAccessible::Value).toStdString();
+    EXPECT_FALSE(focused->text(QAccessible::Value).contains(QStringLiteral("gehalten")));
+}
+
 TEST_F(TileWindow, UndoTakesDropsBackWithTheirCountAndRedoMakesThemAgain)
 {
     const QImage opening = shown();
