@@ -334,7 +334,43 @@ bool Tpentoform::eventFilter(QObject *watched, QEvent *event)
 void Tpentoform::choose(int number)
 {
     chosen_ = number;
+    explored_.reset();
     cursor_->show();
+}
+
+int Tpentoform::pieceOn(const QPoint &cell) const
+{
+    for (int n = PentominoPuzzle::kPieces; n >= 1; --n)
+        if (puzzle_.squares(n).contains(cell))
+            return n;
+    return 0;
+}
+
+QString Tpentoform::cellReading(const QPoint &cell) const
+{
+    const bool inside = puzzle_.outlineCells(pb1_->width(), pb1_->height()).contains(cell);
+    const int piece = pieceOn(cell);
+    QString said = QStringLiteral("Zeile %1, Spalte %2: ").arg(cell.y() + 1).arg(cell.x() + 1) +
+                   (inside ? QStringLiteral("im Umriss") : QStringLiteral("außerhalb"));
+    if (piece)
+        said += QStringLiteral(", ") + pieceName(piece);
+    else if (inside)
+        said += QStringLiteral(", frei");
+    return said;
+}
+
+void Tpentoform::explore(const QPoint &step)
+{
+    const ui::BoardGeometry g = grid();
+    if (!explored_) {
+        // Reading starts where the chosen piece lies, or at the outline.
+        const QList<QPoint> squares = puzzle_.squares(std::max(chosen_, 1));
+        const QList<QPoint> outline = puzzle_.outlineCells(pb1_->width(), pb1_->height());
+        explored_ = chosen_ && !squares.isEmpty() ? squares.first() : outline.value(0);
+    } else if (g.contains(explored_->x() + step.x() + 1, explored_->y() + step.y() + 1)) {
+        *explored_ += step;
+    }
+    ui::announce(pb1_, cellReading(*explored_));
 }
 
 bool Tpentoform::pieceKey(QKeyEvent *e)
@@ -366,6 +402,12 @@ bool Tpentoform::pieceKey(QKeyEvent *e)
     if (mods & ~Qt::ShiftModifier)
         return false;
     const QPoint step = ui::arrowStep(key);
+    // Shift with an arrow reads the board cell by cell to a screen reader,
+    // from the chosen piece on; nothing moves and nothing is drawn.
+    if (mods == Qt::ShiftModifier && !step.isNull()) {
+        explore(step);
+        return true;
+    }
     if (step.isNull() && key != Qt::Key_R && key != Qt::Key_M && key != Qt::Key_Space)
         return false;
     if (mods != Qt::NoModifier && key != Qt::Key_R && key != Qt::Key_M)
@@ -505,12 +547,7 @@ QString outlineReading(const QRect &bounds, int covered, int cells)
 QString Tpentoform::outlineByRows() const
 {
     const QList<QPoint> outline = puzzle_.outlineCells(pb1_->width(), pb1_->height());
-    const auto coveredBy = [this](const QPoint &cell) {
-        for (int n = PentominoPuzzle::kPieces; n >= 1; --n)
-            if (puzzle_.squares(n).contains(cell))
-                return n;
-        return 0;
-    };
+    const auto coveredBy = [this](const QPoint &cell) { return pieceOn(cell); };
     const QRect bounds = cellBounds(outline);
     QStringList rows;
     for (int row = bounds.top(); row <= bounds.bottom(); ++row) {

@@ -27,6 +27,7 @@
 #include "ui/window.h"
 
 #include <QStringList>
+#include <optional>
 
 class QKeyEvent;
 class QTimer;
@@ -74,6 +75,9 @@ public:
     // inside the outline, its squares row by row (its shape), the squares
     // that stick out, and the pieces it overlaps where.
     QString pieceReading(int number) const;
+    // What it hears of one cell of the board (0-based): inside the outline
+    // or outside, and free or under which piece.
+    QString cellReading(const QPoint &cell) const;
 
 protected:
     void formActivate() override;
@@ -94,6 +98,10 @@ private:
     void clickPiece();
     // Tells a screen reader why a key did nothing to the chosen piece.
     void tellStuck();
+    // Shift with an arrow: the next cell that way is read, nothing moves.
+    void explore(const QPoint &step);
+    // The topmost piece on a cell (0-based), or 0.
+    int pieceOn(const QPoint &cell) const;
     // The board's description for a screen reader: where the outline lies
     // and how much of it is covered (the move binding's refresh tells it).
     void announce();
@@ -108,4 +116,7 @@ private:
     ui::BoardCursor *cursor_;
     ui::MoveBinding *moves_;
     int chosen_ = 0;
+    // The cell read last by Shift and an arrow (0-based); none after a
+    // piece was chosen, when reading starts at its first square.
+    std::optional<QPoint> explored_;
 };

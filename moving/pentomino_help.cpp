@@ -11,7 +11,8 @@ const ui::HelpRegistration help({
                    "Brett), die Pfeiltasten bewegen es um ein Feld, R dreht es, M spiegelt es, die Leertaste hebt "
                    "es nach oben; die Eingabetaste stellt zurück. Ein Bildschirmleser hört zum gewählten Teil seine Felder "
                    "Zeile für Zeile, welche davon außerhalb des Umrisses liegen und mit welchen Teilen es sich "
-                   "überlappt; U liest ihm den Umriss Zeile für Zeile vor."),
+                   "überlappt; U liest ihm den Umriss Zeile für Zeile vor, Umschalt und eine Pfeiltaste das Brett "
+                   "Feld für Feld, vom gewählten Teil aus: im Umriss oder außerhalb, frei oder unter welchem Teil."),
     ui::HelpUndo::Moves,
     QStringLiteral("ein Teil, abgelegt, gedreht oder gespiegelt."),
 });

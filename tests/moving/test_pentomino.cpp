@@ -495,6 +495,52 @@ TEST_F(PentominoWindow, ArrowsMoveRTurnsAndMMirrorsTheChosenPiece)
               QStringLiteral("Teil 10 (I) stößt an den Rand.|Teil 10 (I) stößt an den Rand."));
 }
 
+// Shift with an arrow reads the board to a screen reader cell by cell, from
+// the chosen piece's first square on: inside the outline or outside, free or
+// under which piece. Nothing moves and nothing is drawn anew.
+TEST_F(PentominoWindow, ShiftArrowsReadTheBoardCellByCell)
+{
+    chooseByKeys(1);
+    const PentominoPuzzle before = puzzle();
+    const QImage picture = box->grab().toImage();
+    const QPoint first = puzzle().squares(1).first();
+    const QRect outline = [&] {
+        QRect r;
+        for (const QPoint &c : puzzle().outlineCells(box->width(), box->height()))
+            r |= QRect(c, QSize(1, 1));
+        return r;
+    }();
+    QStringList heard;
+    const ui::AnnouncementHandler previous =
+        ui::setAnnouncementHandler([&heard](QWidget *, const QString &text) { heard << text; });
+    key(Qt::Key_Right, Qt::ShiftModifier); // the first press reads where reading starts
+    key(Qt::Key_Up, Qt::ShiftModifier);
+    // Along the outline's top row from its left edge, whatever lies between.
+    const int rightward = outline.left() - first.x(), downward = outline.top() - (first.y() - 1);
+    for (int k = 0; k < downward; ++k)
+        key(Qt::Key_Down, Qt::ShiftModifier);
+    for (int k = 0; k < rightward + outline.width(); ++k)
+        key(Qt::Key_Right, Qt::ShiftModifier);
+    ui::setAnnouncementHandler(previous);
+    ASSERT_EQ(heard.size(), 2 + downward + rightward + outline.width());
+    EXPECT_EQ(heard[0], QStringLiteral("Zeile %1, Spalte %2: außerhalb, Teil 1 (X)").arg(first.y() + 1).arg(first.x() + 1));
+    EXPECT_EQ(heard[1], QStringLiteral("Zeile %1, Spalte %2: außerhalb").arg(first.y()).arg(first.x() + 1));
+    // The outline's top row as read, against the outline's cells.
+    const QList<QPoint> cells = puzzle().outlineCells(box->width(), box->height());
+    int inside = 0;
+    for (int x = outline.left(); x <= outline.right(); ++x) {
+        const QString said = heard[1 + downward + (x - first.x())];
+        const QPoint cell(x, outline.top());
+        EXPECT_TRUE(said.startsWith(QStringLiteral("Zeile %1, Spalte %2: ").arg(cell.y() + 1).arg(x + 1)))
+            << said.toStdString();
+        EXPECT_EQ(said.endsWith(QStringLiteral(": im Umriss, frei")), cells.contains(cell)) << said.toStdString();
+        inside += cells.contains(cell);
+    }
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(puzzle().piece(1).vertices, before.piece(1).vertices);
+    EXPECT_EQ(box->grab().toImage(), picture);
+}
+
 TEST_F(PentominoWindow, EnterStillResetsAndEscDoesNothingFromTheBoard)
 {
     key(Qt::Key_Tab);

@@ -171,7 +171,10 @@ PLAYS = {
                  r"Zeile 3 Spalte 3 bis 5, Zeile 4 Spalte 4\.?$"),
          ("Tab", r"^Teil 2 \(P\)$"),
          ("r", r"^Spalte 7 bis 9, Zeile 3 bis 4, 0 von 5 Feldern im Umriss; Felder: Zeile 3 Spalte 7 bis 9, "
-               r"Zeile 4 Spalte 8 bis 9\.?$")],
+               r"Zeile 4 Spalte 8 bis 9\.?$"),
+         # The board read cell by cell from the piece's first square on.
+         ("shift+Right", r"^Zeile 3, Spalte 7: außerhalb, Teil 2 \(P\)\.?$"),
+         ("shift+Up", r"^Zeile 2, Spalte 7: außerhalb\.?$")],
     # A block tells its cells and where it slides; a slide that cannot be made says why.
     15: [("Right", r"^Block 2, hohes Rechteck, Spalte 1, Zeile 1 bis 2, nicht verschiebbar\.?$"),
          ("shift+Up", r"^Block 2 kann nicht nach oben\."),
