@@ -87,13 +87,12 @@ QHash<const QObject *, QString> &heardDescriptions()
     return s;
 }
 
-// The sentences spoken in a control hang in a box of their own inside it,
-// which counts the newest one as its child. A screen reader takes an object
-// that its parent does not count for one already gone, unless it is a
-// label, and says "label" after every label it reads.
-class SentenceBox : public QAccessibleInterface {
+// An object a screen reader finds inside a control that stands for
+// nothing of its own on the screen: it lies where the control lies, and
+// goes with it.
+class InsideControl : public QAccessibleInterface {
 public:
-    explicit SentenceBox(QWidget *control) : control_(control) {}
+    explicit InsideControl(QWidget *control) : control_(control) {}
     bool isValid() const override { return control_ != nullptr; }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override
@@ -102,6 +101,23 @@ public:
         return p ? p->window() : nullptr;
     }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        return control_ ? QRect(control_->mapToGlobal(QPoint(0, 0)), control_->size()) : QRect();
+    }
+
+protected:
+    QPointer<QWidget> control_;
+};
+
+// The sentences spoken in a control hang in a box of their own inside it,
+// which counts the newest one as its child. A screen reader takes an object
+// that its parent does not count for one already gone, unless it is a
+// label, and says "label" after every label it reads.
+class SentenceBox : public InsideControl {
+public:
+    using InsideControl::InsideControl;
     QAccessibleInterface *parent() const override
     {
         return control_ ? QAccessible::queryAccessibleInterface(control_.data()) : nullptr;
@@ -116,37 +132,21 @@ public:
         return sentence && child == QAccessible::accessibleInterface(sentence) ? 0 : -1;
     }
     QString text(QAccessible::Text) const override { return {}; }
-    void setText(QAccessible::Text, const QString &) override {}
-    QRect rect() const override
-    {
-        return control_ ? QRect(control_->mapToGlobal(QPoint(0, 0)), control_->size()) : QRect();
-    }
     QAccessible::Role role() const override { return QAccessible::Grouping; }
     QAccessible::State state() const override { return {}; }
 
     QAccessible::Id sentence = 0; // the newest sentence, or none
-
-private:
-    QPointer<QWidget> control_;
 };
 
 // A sentence to be spoken: an object of its own inside the control that has
 // the keyboard focus, focused while it is the newest one. It is a paragraph,
 // whose role a screen reader does not say.
-class SpokenInterface : public QAccessibleInterface {
+class SpokenInterface : public InsideControl {
 public:
     SpokenInterface(QWidget *control, QAccessible::Id box, const QString &text)
-        : control_(control), box_(box), text_(text)
+        : InsideControl(control), box_(box), text_(text)
     {
     }
-    bool isValid() const override { return control_ != nullptr; }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override
-    {
-        QAccessibleInterface *p = parent();
-        return p ? p->window() : nullptr;
-    }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessibleInterface *parent() const override
     {
         return control_ ? QAccessible::accessibleInterface(box_) : nullptr;
@@ -155,11 +155,6 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
-    void setText(QAccessible::Text, const QString &) override {}
-    QRect rect() const override
-    {
-        return control_ ? QRect(control_->mapToGlobal(QPoint(0, 0)), control_->size()) : QRect();
-    }
     QAccessible::Role role() const override { return QAccessible::Paragraph; }
     QAccessible::State state() const override
     {
@@ -171,7 +166,6 @@ public:
     }
 
 private:
-    QPointer<QWidget> control_;
     QAccessible::Id box_;
     QString text_;
 };
