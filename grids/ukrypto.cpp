@@ -24,8 +24,7 @@ constexpr int kRuleOffset = 162;
 const QString kVerdana = QStringLiteral("Verdana");
 const QString kSolved = QStringLiteral("Gratulation! Die Aufgabe wurde richtig gelöst!");
 const QString kSumsStory = QStringLiteral("Drei Gleichungen stehen waagerecht, Zeile 1 bis 3, und drei senkrecht, "
-                                          "Spalte 1 bis 3; jedes Symbol steht für eine Ziffer. Taste G liest die "
-                                          "Gleichungen vor:");
+                                          "Spalte 1 bis 3; jedes Symbol steht für eine Ziffer.");
 // The pictures of I0..I14, by resource name.
 const char *const kPictureNames[15] = {"zr0", "zr1", "zr2", "zr3", "zr4", "zr5", "zr6", "zr7",
                                        "zr8", "zr9", "zrp", "zrm", "zrv", "zrg", "zrd"};
@@ -234,7 +233,7 @@ Tform10k::Tform10k() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui::
     }
 
     // G reads the six sums aloud as they stand, for a player who cannot see them.
-    addShortcut({QKeySequence(Qt::Key_G)}, [this] { ui::announce(pb1_, ui::partsReading(pb1_)); });
+    addTaskPartsKey(pb1_);
 
     // FormCreate.
     SeedFromClock();
@@ -284,7 +283,7 @@ void Tform10k::tellSums()
 {
     // The story read when the window opens or comes back: the sums as they
     // stand now, after the label's text, which a screen reader reads itself.
-    ui::tellStory(this, {kSumsStory, ui::partsReading(pb1_)});
+    tellTaskParts(pb1_, {kSumsStory});
 }
 
 std::array<int, Cryptogram::kLetters> Tform10k::valueOfPicture() const

@@ -28,7 +28,6 @@ constexpr int kDiscInset = 4;
 const QString kVerdana = QStringLiteral("Verdana");
 const QString kWrong = QStringLiteral("Das ist leider falsch!");
 const QString kSolved = QStringLiteral("Gratulation! Du hast die Aufgabe gelöst!");
-const QString kKeyG = QStringLiteral("Taste G liest die Gleichungen vor:");
 
 const QImage &digitPicture(int digit) { return ui::picture(kDigitPictures + digit); }
 const QImage &foodPicture(int food) { return ui::picture(kFoodPictures + food); }
@@ -247,7 +246,7 @@ Tfzahlenr::Tfzahlenr() : ui::PuzzleWindow(kDoor, kClientWidth, kClientHeight, ui
     cursor_->partIndex = [this](int column, int row) { return answerPartIndex(decoding_, row, column - 1); };
     cursor_->onKey = [this](QKeyEvent *e) { return digitKey(e); };
     // G reads the sums aloud as they stand, for a player who cannot see them.
-    addShortcut({QKeySequence(Qt::Key_G)}, [this] { ui::announce(paintBox1_, ui::partsReading(paintBox1_)); });
+    addTaskPartsKey(paintBox1_);
 
     QWidget *lower = ui::makePanel(client(), QRect(0, kUpperHeight, kClientWidth, kClientHeight - kUpperHeight),
                                    ui::clPanel);
@@ -317,7 +316,7 @@ void Tfzahlenr::repaintBoth()
     cursor_->update(); // a screen reader hears the changed part under the cursor
     // The story read when the window opens or comes back (after a message)
     // holds the sums as they stand now.
-    ui::tellStory(this, descriptionLines() + QStringList{kKeyG, ui::partsReading(paintBox1_)});
+    tellTaskParts(paintBox1_, descriptionLines());
 }
 
 void Tfzahlenr::PaintBox1Paint(ui::Canvas &c) const { paintEquations(c, decoding_); }

@@ -101,6 +101,17 @@ void PuzzleWindow::setDefaultButton(QPushButton *button)
     }
 }
 
+void PuzzleWindow::addTaskPartsKey(QWidget *surface)
+{
+    addShortcut({QKeySequence(Qt::Key_G)}, [surface] { announce(surface, partsReading(surface)); });
+}
+
+void PuzzleWindow::tellTaskParts(QWidget *surface, const QStringList &storyBefore)
+{
+    tellStory(this, storyBefore +
+                        QStringList{QStringLiteral("Taste G liest die Gleichungen vor:"), partsReading(surface)});
+}
+
 QAction *PuzzleWindow::addShortcut(const QList<QKeySequence> &keys, std::function<void()> handler)
 {
     auto *action = new QAction(this);

@@ -20,6 +20,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <utility>
 
@@ -61,6 +62,13 @@ public:
     std::pair<QAction *, QAction *> addUndoKeys(std::function<void()> undo, std::function<void()> redo);
     static QList<QKeySequence> undoKeys();
     static QList<QKeySequence> redoKeys();
+    // Sums or equations drawn on a surface whose parts a screen reader reads
+    // (ui/accessibleparts.h), where they are the task: G reads them aloud as
+    // they stand, and tellTaskParts makes the window's story, read at the
+    // opening and when the window comes back, end with them (told again
+    // after they changed).
+    void addTaskPartsKey(QWidget *surface);
+    void tellTaskParts(QWidget *surface, const QStringList &storyBefore);
     // The window's keys (its hidden entries) work also while `widget` has
     // the focus, which would otherwise take them for itself: a text would
     // move its cursor or break its line.
