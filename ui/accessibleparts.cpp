@@ -287,17 +287,32 @@ public:
         QAccessibleInterface *old = child(index);
         if (!old)
             return nullptr;
-        static_cast<PartInterface *>(old)->retire();
-        retired_.push_back({ids_[std::size_t(index)], sinceStart()});
+        retire(ids_[std::size_t(index)]);
         ids_[std::size_t(index)] = QAccessible::registerAccessibleInterface(
             new PartInterface(const_cast<SurfaceInterface *>(this), index));
         return QAccessible::accessibleInterface(ids_[std::size_t(index)]);
+    }
+    // When there are fewer parts than before (door 19's rows lose the
+    // digits found), the objects of the parts gone are retired alike: the
+    // screen reader may stand on one of them.
+    void retireBeyond(int count) const
+    {
+        while (int(ids_.size()) > count) {
+            retire(ids_.back());
+            ids_.pop_back();
+        }
     }
     // The objects a part was before it was renewed stay a while: the
     // screen reader still asks the object it stood on, and takes one gone
     // for a sign that it stands nowhere and reads the whole window again,
     // story and all. It may lag several keys behind a player who presses
     // them quickly, so they stay for seconds, not for a number of keys.
+    void retire(QAccessible::Id id) const
+    {
+        if (QAccessibleInterface *old = QAccessible::accessibleInterface(id))
+            static_cast<PartInterface *>(old)->retire();
+        retired_.push_back({id, sinceStart()});
+    }
     void toldNews() const
     {
         const qint64 now = sinceStart();
@@ -583,12 +598,14 @@ void accessiblePartsChanged(QWidget *surface)
     // now (only while a screen reader listens: no one else needs the new
     // object).
     const int focused = focusedPartOf(surface);
-    if (focused >= 0 && QAccessible::isActive()) {
-        auto *iface = dynamic_cast<SurfaceInterface *>(QAccessible::queryAccessibleInterface(surface));
-        if (iface && iface->renewed(focused)) {
-            news().surface = surface;
-            newsDue();
-        }
+    auto *iface = QAccessible::isActive()
+                      ? dynamic_cast<SurfaceInterface *>(QAccessible::queryAccessibleInterface(surface))
+                      : nullptr;
+    if (iface)
+        iface->retireBeyond(iface->childCount());
+    if (focused >= 0 && iface && iface->renewed(focused)) {
+        news().surface = surface;
+        newsDue();
     }
     // What the surface says about itself as a whole (where the player stands,
     // what lies around) is heard when it changes.
